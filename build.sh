@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Sets up a Debian 12 machine for Snippetron II, builds it, and then starts it (run) or runs the
+# whole test suite (test). Missing Debian packages are installed without questions; packages
+# already there are left alone, so running it again is cheap.
+set -euo pipefail
+
+usage() { echo "usage: $0 run|test" >&2; exit 2; }
+[ $# -eq 1 ] || usage
+mode=$1
+case "$mode" in run|test) ;; *) usage ;; esac
+
+cd "$(dirname "$0")"
+build_dir=${BUILD_DIR:-build}
+
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
+          fonts-liberation fonts-dejavu-core)
+if [ "$mode" = test ]; then
+  packages+=(xvfb xauth xdotool xclip x11-utils imagemagick)
+fi
+
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+missing=()
+for package in "${packages[@]}"; do
+  status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
+  [ "$status" = "install ok installed" ] || missing+=("$package")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing missing packages: ${missing[*]}"
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
+  as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
+    "${missing[@]}"
+fi
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build "$build_dir" --parallel
+
+if [ "$mode" = run ]; then
+  exec "$build_dir/SnippetronII"
+fi
+ctest --test-dir "$build_dir" --output-on-failure --timeout 600

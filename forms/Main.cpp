@@ -1,0 +1,233 @@
+#include "forms/Main.h"
+
+#include "forms/source.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Jpeg.h"
+#include "scripts/JavaCode.h"
+
+using namespace platform;
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+const QFont& normalFont() {
+  static const QFont font = windowFont(11);
+  return font;
+}
+
+// Where the compatibility label starts, so that it ends near the panel's right edge.
+int compatibilityLeft(const QString& text) {
+  if (text == "Internet Explorer") return 272;
+  if (text == "Best With Internet Explorer") return 224;
+  if (text == "Best in Internet Explorer") return 232;
+  return 288;  // "All Browsers"
+}
+
+}  // namespace
+
+TForm2::TForm2()
+    : Form(Application::title(), 386, 290, Border::Single, QColor(192, 192, 192), normalFont()) {
+  Bevel1 = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Lowered, {0, 40, 385, 249});
+  Image1 = new Image(this, loadJpegResource(":/banner.jpg"), 0, 0);
+  Bevel2 = new Bevel(this, Bevel::Shape::TopLine, Bevel::Style::Raised, {8, 33, 369, 7});
+
+  std::tie(Label1, Label2, Label3) = addPanel(
+      0, "All Browsers",
+      "Displays changing text in a multi-message display in the browser title bar. Upto 4 "
+      "messages may be used, and a moving, attention-getting slide box draws there attention. ",
+      49);
+  Edit1 = new Edit(Panel1, "Message 1", {16, 136, 153, 21});
+  Edit2 = new Edit(Panel1, "Message 2", {16, 168, 153, 21});
+  Edit3 = new Edit(Panel1, "Message 3", {192, 136, 153, 21});
+  Edit4 = new Edit(Panel1, "Message 4", {192, 168, 153, 21});
+  SpinEdit1 = new SpinEdit(Panel1, 200, 0, 0, {192, 92, 57, 22});
+  Label5 = new Label(Panel1, "Speed ( higher = slower )", 64, 96, normalFont());
+  Label4 = new Label(Panel1, "Messages", 16, 120, normalFont());
+
+  Scripts = new ComboBox(this, Catalogue()[0].title, {248, 8, 137, 21});
+  QStringList titles;
+  for (const ScriptEntry& entry : Catalogue()) titles << entry.title;
+  Scripts->setItems(titles);
+  Scripts->setMaxVisibleItems(titles.size());
+
+  std::tie(Label6, Label7, Label8) = addPanel(
+      1, "All Browsers",
+      "Displays a new image every day of the week. For example, it displays monday.jpg on "
+      "Monday, tuesday.jpg on Tuesday, etc. You can also change what image is shown each day. "
+      "Easy! ",
+      65);
+  Label6->setText(Label6->text() + " ");  // this heading alone ends in a blank
+  Label6->adjustSize();
+  Label9 =
+      new Label(Panel2,
+                "Images MUST be stored in the same folder as the html page. You can find some "
+                "example images in the images folder of this program. You can change these "
+                "to what ever you like, as long as they are named the same as the exmaple ones",
+                {16, 104, 337, 81}, Label8->font());
+
+  std::tie(Label10, Label11, Label12) = addPanel(
+      2, "All Browsers",
+      "With this script, you can have the date and time the page was loaded 'stamped' to the "
+      "page. This would make a wonderful header or footer for any web page",
+      57);
+  ComboBox1 = new ComboBox(Panel3, "Arial", {104, 104, 129, 21});
+  ComboBox2 = new ComboBox(Panel3, "Arial", {104, 136, 129, 21});
+  SpinEdit2 = new SpinEdit(Panel3, 2, -7, 7, {280, 104, 41, 22});
+  SpinEdit3 = new SpinEdit(Panel3, 0, -7, 7, {280, 136, 41, 22});
+  Label14 = new Label(Panel3, "Font for date", 32, 108, normalFont());
+  Label15 = new Label(Panel3, "Size", 248, 108, normalFont());
+  Label13 = new Label(Panel3, "Font for time", 32, 140, normalFont());
+  Label16 = new Label(Panel3, "Size", 248, 140, normalFont());
+
+  std::tie(Label17, Label18, Label19) = addPanel(
+      3, "Internet Explorer",
+      "Ever wanted to prevent users from \"borrowing\" images from your site through "
+      "right-clicking them and \"save image as...\" or right-clicking the page and viewing your "
+      "page source? This script will disable the right click on your page! However, this script "
+      "is NOT fool-proof !! ",
+      81);
+  Edit5 = new Edit(Panel4, "Sorry, you do not have permission to right click", {24, 152, 321, 21});
+  Label20 = new Label(Panel4, "Text to display on right click", 16, 136, normalFont());
+
+  std::tie(Label21, Label22, Label23) = addPanel(
+      4, "Best With Internet Explorer",
+      "Opens a small window then expands it vertically and horizontally to fill the screen with "
+      "the new web page. Netscape users will not get any errors, the window simply opens the new "
+      "page normally.",
+      73);
+  Edit6 = new Edit(Panel5, "enter.html", {16, 120, 161, 21});
+  Edit7 = new Edit(Panel5, "Click here to enter", {192, 120, 161, 21});
+  Label24 = new Label(Panel5, "URL of Link", 16, 104, normalFont());
+  Label25 = new Label(Panel5, "Text for link", 192, 104, normalFont());
+
+  std::tie(Label26, Label27, Label28) = addPanel(
+      5, "All Browsers",
+      "An easy way to instantly send the visitor to a random HTML page. Just enter the random "
+      "pages you want to use, and you're done! When they open the page with this script - they "
+      "will get redirected them to a random link",
+      65);
+  Memo1 = new Memo(Panel6, Memo::Wrap::Words);
+  Memo1->setGeometry(24, 104, 321, 65);
+  Memo1->setPlainText("https://www.example.com/\nhttps://www.example.org/news/today.html");
+  Label29 = new Label(Panel6, "Type each URL on new line", 112, 176, normalFont());
+
+  std::tie(Label30, Label31, Label32) = addPanel(
+      6, "All Browsers",
+      "If your visitors are not quite sure the details of the browser they are using, you can "
+      "show them with this neat little script. The script will produce a table that shows the "
+      "browser name, version, platform name, and whether Java is enabled .",
+      89);
+
+  std::tie(Label33, Label34, Label35) = addPanel(
+      7, "All Browsers",
+      "This script will show where the visitor came from. It could then be modifyed to, send you "
+      "an email or log it to a txt file on the server for your records. Or just to show the user "
+      "where they came from last.",
+      65);
+  Label36 = new Label(Panel8,
+                      "The referrer info is only printed out when you follow a link to the page "
+                      "with this script on it! There for a preview wont work",
+                      {16, 144, 209, 39}, normalFont());
+  Label36->setFixedHeight(Label36->heightForWidth(209));
+
+  std::tie(Label37, Label38, Label39) = addPanel(
+      8, "All Browsers",
+      "This statusbar scroller scrolls the entire out and then quickly slides out left.", 33);
+  Edit8 = new Edit(Panel9, "My cool website", {32, 112, 305, 21});
+  Label40 = new Label(Panel9, "Text to slide", 24, 96, normalFont());
+
+  std::tie(Label41, Label42, Label43) = addPanel(
+      9, "All Browsers",
+      "This script asks if you want continue. Either you click \"Ok\" and you proceed or you "
+      "click \"Cancel\" and you stay on the page you came from. This could also be used for "
+      "downloads.",
+      65);
+  Edit9 = new Edit(Panel10, "Do you wish to continue?", {32, 136, 305, 21});
+  Label44 = new Label(Panel10, "Message box to say?", 24, 120, normalFont());
+
+  std::tie(Label45, Label46, Label47) = addPanel(
+      10, "All Browsers",
+      "Using this code you can make a cookie display a welcoming message to the user showing the "
+      "date and time of their last visit.",
+      49);
+
+  std::tie(Label48, Label49, Label50) = addPanel(
+      11, "Best in Internet Explorer",
+      "This JavaScript scrolls information back and forth across a page - the message appears to "
+      "float back and forth! If you don't have Internet Explorer, it'll just show the message on "
+      "the screen.",
+      73);
+  Edit10 =
+      new Edit(Panel12, "A great way to get them to see somthing important", {24, 128, 273, 21});
+  SpinEdit4 = new SpinEdit(Panel12, 0, -7, 7, {312, 128, 41, 22});
+  Label51 = new Label(Panel12, "Message Text", 16, 112, normalFont());
+  Label53 = new Label(Panel12, "Font Size", 312, 112, normalFont());
+
+  for (const ScriptEntry& entry : Catalogue())
+    (this->*entry.panel)->setVisible(entry.position == 0);
+  bindButtons();
+  Scripts->OnChange = [this] { ScriptsChange(); };
+  OnActivate = [this] { FormActivate(); };
+  OnClose = [this] { FormClose(); };
+}
+
+TForm2::SharedLabels TForm2::addPanel(int position, const QString& compatibility,
+                                      const QString& description, int descriptionHeight) {
+  const ScriptEntry& entry = Catalogue()[position];
+  Panel* panel = new Panel(this, {8, 48, 369, 233});
+  this->*entry.panel = panel;
+
+  const SharedLabels labels = {
+      new Label(panel, entry.title, 8, 8, windowFont(13, true)),
+      new Label(panel, compatibility, compatibilityLeft(compatibility), 10,
+                windowFont(11, false, true)),
+      new Label(panel, description, {16, 32, 337, descriptionHeight}, windowFont(13))};
+
+  // The Week Day Image panel has Generate Code first in its tab order, the others Preview.
+  auto addPreview = [&] {
+    this->*entry.previewButton = new Button(panel, "Preview", {16, 200, 83, 25});
+  };
+  auto addGenerate = [&] {
+    this->*entry.generateButton = new Button(panel, "Generate Code", {272, 200, 83, 25});
+  };
+  if (entry.generateButton == &TForm2::Button3) {
+    addGenerate();
+    addPreview();
+  } else {
+    addPreview();
+    addGenerate();
+  }
+  return labels;
+}
+
+void TForm2::bindButtons() {
+  for (const ScriptEntry& entry : Catalogue()) {
+    Button* generate = this->*entry.generateButton;
+    Button* preview = this->*entry.previewButton;
+    generate->setEnabled(entry.generator != nullptr);
+    generate->OnClick = [this, &entry] { GenerateCodeClick(entry); };
+    preview->setEnabled(false);
+  }
+}
+
+void TForm2::ScriptsChange() {
+  HideAllPanels();
+  ShowSelectedPanel();
+}
+
+void TForm2::FormActivate() {
+  const QStringList fonts = screenFonts();
+  ComboBox1->setItems(fonts);
+  ComboBox2->setItems(fonts);
+}
+
+void TForm2::FormClose() {
+  Application::terminate();
+}
+
+void TForm2::GenerateCodeClick(const ScriptEntry& entry) {
+  entry.generator();
+  Form3->ShowWindow();
+}

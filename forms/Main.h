@@ -1,0 +1,91 @@
+#pragma once
+// The main window: the banner, the chooser Scripts and one panel per script, of which only the
+// chosen one is visible. Each panel holds its script's inputs and its Preview and Generate Code
+// buttons; the buttons are bound through the script catalogue.
+
+#include <tuple>
+
+#include "platform/ComboBox.h"
+#include "platform/Controls.h"
+#include "platform/Form.h"
+#include "platform/Memo.h"
+#include "platform/SpinEdit.h"
+
+struct ScriptEntry;
+
+class TForm2 : public platform::Form {
+ public:
+  TForm2();
+
+  platform::Bevel* Bevel1;
+  platform::Image* Image1;
+  platform::Bevel* Bevel2;
+  platform::ComboBox* Scripts;
+  platform::Panel *Panel1, *Panel2, *Panel3, *Panel4, *Panel5, *Panel6, *Panel7, *Panel8, *Panel9,
+      *Panel10, *Panel11, *Panel12;
+
+  // Dynamic Title Bar
+  platform::Label *Label1, *Label2, *Label3, *Label4, *Label5;
+  platform::Edit *Edit1, *Edit2, *Edit3, *Edit4;
+  platform::SpinEdit* SpinEdit1;
+  platform::Button *Button1, *Button2;
+  // Week Day Image
+  platform::Label *Label6, *Label7, *Label8, *Label9;
+  platform::Button *Button3, *Button4;
+  // Date and Time Stamp
+  platform::Label *Label10, *Label11, *Label12, *Label13, *Label14, *Label15, *Label16;
+  platform::ComboBox *ComboBox1, *ComboBox2;
+  platform::SpinEdit *SpinEdit2, *SpinEdit3;
+  platform::Button *Button5, *Button6;
+  // No Right Click
+  platform::Label *Label17, *Label18, *Label19, *Label20;
+  platform::Edit* Edit5;
+  platform::Button *Button7, *Button8;
+  // Expanding Window
+  platform::Label *Label21, *Label22, *Label23, *Label24, *Label25;
+  platform::Edit *Edit6, *Edit7;
+  platform::Button *Button9, *Button10;
+  // Random Page
+  platform::Label *Label26, *Label27, *Label28, *Label29;
+  platform::Memo* Memo1;
+  platform::Button *Button11, *Button12;
+  // Browser Information
+  platform::Label *Label30, *Label31, *Label32;
+  platform::Button *Button13, *Button14;
+  // Referrer
+  platform::Label *Label33, *Label34, *Label35, *Label36;
+  platform::Button *Button15, *Button16;
+  // Write and Slide
+  platform::Label *Label37, *Label38, *Label39, *Label40;
+  platform::Edit* Edit8;
+  platform::Button *Button17, *Button18;
+  // Confirm Entry
+  platform::Label *Label41, *Label42, *Label43, *Label44;
+  platform::Edit* Edit9;
+  platform::Button *Button19, *Button20;
+  // Welcome Cookie
+  platform::Label *Label45, *Label46, *Label47;
+  platform::Button *Button21, *Button22;
+  // Marquee
+  platform::Label *Label48, *Label49, *Label50, *Label51, *Label53;
+  platform::Edit* Edit10;
+  platform::SpinEdit* SpinEdit4;
+  platform::Button *Button23, *Button24;
+
+  void ScriptsChange();
+  void FormActivate();
+  void FormClose();
+  // Every Generate Code button runs its script's generator, then shows the Source Code window.
+  void GenerateCodeClick(const ScriptEntry& entry);
+
+ private:
+  // Heading, compatibility label and description.
+  using SharedLabels = std::tuple<platform::Label*, platform::Label*, platform::Label*>;
+  // A script's panel with what every panel has: heading, compatibility label, description and
+  // the two buttons, in their tab order.
+  SharedLabels addPanel(int position, const QString& compatibility, const QString& description,
+                        int descriptionHeight);
+  void bindButtons();
+};
+
+extern TForm2* Form2;

@@ -1,0 +1,49 @@
+#include "forms/source.h"
+
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+
+using namespace platform;
+
+TForm3* Form3 = nullptr;
+
+TForm3::TForm3()
+    : Form("Source Code", 514, 412, Border::Sizeable,
+           QApplication::palette().color(QPalette::Button), windowFont(11)) {
+  Bevel1 = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Raised, {1, 0, 513, 369});
+  Bevel2 = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Lowered, {56, 376, 401, 33});
+  Memo1 = new Memo(this, Memo::Wrap::None);
+  Memo1->setGeometry(9, 8, 497, 353);
+  Button1 = new Button(this, "Select All", {64, 380, 81, 25});
+  Button2 = new Button(this, "Copy", {168, 380, 81, 25});
+  Button3 = new Button(this, "Save to File", {272, 380, 81, 25});
+  Button4 = new Button(this, "Close", {376, 380, 75, 25});
+  SaveDialog1.Filter = {{"Html (*.html)", "html"}, {"Text (*.txt)", "txt"}};
+
+  Button1->OnClick = [this] { Button1Click(); };
+  Button2->OnClick = [this] { Button2Click(); };
+  Button3->OnClick = [this] { Button3Click(); };
+  Button4->OnClick = [this] { Button4Click(); };
+}
+
+void TForm3::Button1Click() {
+  Memo1->SelectAll();
+}
+
+void TForm3::Button2Click() {
+  Memo1->CopyToClipboard();
+}
+
+void TForm3::Button3Click() {
+  if (SaveDialog1.Execute()) Memo1->Lines.SaveToFile(SaveDialog1.FileName);
+}
+
+void TForm3::Button4Click() {
+  close();
+}
+
+void TForm3::ShowWindow() {
+  show();
+  raise();
+  activateWindow();
+}

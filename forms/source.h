@@ -1,0 +1,29 @@
+#pragma once
+// The Source Code window: the code listing in an editable text area, with Select All, Copy, Save
+// to File and Close. Closing only hides it; the listing stays for the whole run.
+
+#include "platform/Controls.h"
+#include "platform/Dialogs.h"
+#include "platform/Form.h"
+#include "platform/Memo.h"
+
+class TForm3 : public platform::Form {
+ public:
+  TForm3();
+
+  platform::Bevel* Bevel1;
+  platform::Bevel* Bevel2;
+  platform::Memo* Memo1;
+  platform::Button *Button1, *Button2, *Button3, *Button4;
+  platform::SaveDialog SaveDialog1;
+
+  void Button1Click();
+  void Button2Click();
+  void Button3Click();
+  void Button4Click();
+
+  // Makes the window visible, or brings it to the front when it is.
+  void ShowWindow();
+};
+
+extern TForm3* Form3;

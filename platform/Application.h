@@ -1,0 +1,35 @@
+#pragma once
+// The application object: its title, its main window, the message loop and the default error
+// report. An exception that escapes an event handler abandons that handler, is shown in the error
+// box and the program goes on; no exception ever crosses Qt's own code.
+
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+namespace platform {
+
+class Application : public QApplication {
+ public:
+  Application(int& argc, char** argv);
+
+  // The task-bar text and the caption of error boxes. Qt is never told it as a display name,
+  // so it appends nothing to other windows' captions.
+  static QString title();
+  static void setTitle(const QString& title);
+
+  // The first window created becomes the main window; run() shows it and runs the loop.
+  static void setMainForm(QWidget* form);
+  int run();
+
+  // Ends the message loop at once.
+  static void terminate();
+
+  bool notify(QObject* receiver, QEvent* event) override;
+};
+
+// Runs one event handler of the program's windows. An exception it throws is reported in the
+// error box; the handler is abandoned at that point.
+void runHandler(const std::function<void()>& handler);
+
+}  // namespace platform

@@ -1,0 +1,50 @@
+#include "platform/CodePage.h"
+
+#include <array>
+
+namespace platform {
+namespace {
+
+// Bytes 0x80 to 0x9F; 0 marks the five bytes that Windows-1252 leaves unassigned.
+constexpr std::array<char16_t, 32> kHighControls = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
+
+char encodeCodePoint(char32_t c) {
+  if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
+  for (std::size_t i = 0; i < kHighControls.size(); ++i)
+    if (kHighControls[i] != 0 && kHighControls[i] == c) return static_cast<char>(0x80 + i);
+  return '?';
+}
+
+}  // namespace
+
+QByteArray toWindows1252(const QString& text) {
+  QByteArray bytes;
+  bytes.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    char32_t c = text[i].unicode();
+    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
+      ++i;
+    }
+    bytes.append(encodeCodePoint(c));
+  }
+  return bytes;
+}
+
+QString fromWindows1252(const QByteArray& bytes) {
+  QString text;
+  text.reserve(bytes.size());
+  for (char b : bytes) {
+    const auto u = static_cast<unsigned char>(b);
+    if (u >= 0x80 && u < 0xA0)
+      text.append(QChar(kHighControls[u - 0x80] ? kHighControls[u - 0x80] : 0xFFFD));
+    else
+      text.append(QChar(u));
+  }
+  return text;
+}
+
+}  // namespace platform

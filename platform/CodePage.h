@@ -1,0 +1,16 @@
+#pragma once
+// The system's 8-bit code page, Windows-1252: the encoding of saved listings. Browsers read a
+// local page that declares no charset as windows-1252, so typed accents preview correctly.
+
+#include <QByteArray>
+#include <QString>
+
+namespace platform {
+
+// One byte per character; a character the code page lacks becomes '?', one per code point.
+QByteArray toWindows1252(const QString& text);
+
+// The inverse, for reading such files back; the five unassigned bytes map to U+FFFD.
+QString fromWindows1252(const QByteArray& bytes);
+
+}  // namespace platform

@@ -1,0 +1,116 @@
+#include "platform/ComboBox.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "platform/Application.h"
+
+namespace platform {
+
+ComboBox::ComboBox(QWidget* parent, const QString& text, Bounds bounds) : QComboBox(parent) {
+  setEditable(true);
+  setInsertPolicy(QComboBox::NoInsert);
+  setCompleter(nullptr);
+  setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+  setText(text);
+
+  // Picking an item from the list, or stepping to one with the arrow keys.
+  connect(this, &QComboBox::activated, this, [this](int index) {
+    itemIndex_ = index;
+    reportChange();
+  });
+  // Edits that bypass the typed-character path (Delete, cut, paste) leave no item selected.
+  connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+    deselectKeepingText();
+    reportChange();
+  });
+}
+
+void ComboBox::setText(const QString& text) {
+  deselectKeepingText();
+  setEditText(text);
+}
+
+void ComboBox::setItems(const QStringList& items) {
+  const QString shown = currentText();
+  const QSignalBlocker quiet(this);
+  clear();
+  addItems(items);
+  itemIndex_ = -1;
+  setCurrentIndex(-1);
+  setEditText(shown);
+}
+
+void ComboBox::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  const bool control = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier);
+  if (event->key() == Qt::Key_Backspace) {
+    backspace();
+    return;
+  }
+  if (!control && !typed.isEmpty() && typed.front().isPrint()) {
+    complete(typed);
+    return;
+  }
+  QComboBox::keyPressEvent(event);
+}
+
+void ComboBox::complete(const QString& typedCharacter) {
+  QLineEdit* field = lineEdit();
+  const QString ahead =
+      field->hasSelectedText() ? field->text().left(field->selectionStart()) : field->text();
+  const QString wanted = ahead + typedCharacter;
+  for (int i = 0; i < count(); ++i) {
+    const QString item = itemText(i);
+    if (!item.startsWith(wanted, Qt::CaseInsensitive)) continue;
+    const bool changed = i != itemIndex_;
+    selectItem(i);
+    field->setText(wanted + item.mid(wanted.size()));
+    field->setSelection(wanted.size(), item.size() - wanted.size());
+    if (changed) reportChange();
+    return;
+  }
+  {
+    const QSignalBlocker quiet(field);
+    field->insert(typedCharacter);
+  }
+  deselectKeepingText();
+  reportChange();
+}
+
+void ComboBox::backspace() {
+  QLineEdit* field = lineEdit();
+  {
+    const QSignalBlocker quiet(field);
+    if (field->hasSelectedText())
+      field->del();
+    else
+      field->backspace();
+  }
+  deselectKeepingText();
+  reportChange();
+}
+
+void ComboBox::selectItem(int index) {
+  const QSignalBlocker quiet(this);
+  itemIndex_ = index;
+  setCurrentIndex(index);
+}
+
+void ComboBox::deselectKeepingText() {
+  itemIndex_ = -1;
+  if (currentIndex() < 0) return;
+  QLineEdit* field = lineEdit();
+  const QString text = field->text();
+  const int cursor = field->cursorPosition();
+  const QSignalBlocker quiet(this);
+  setCurrentIndex(-1);
+  field->setText(text);
+  field->setCursorPosition(cursor);
+}
+
+void ComboBox::reportChange() {
+  runHandler(OnChange);
+}
+
+}  // namespace platform

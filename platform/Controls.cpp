@@ -1,0 +1,107 @@
+#include "platform/Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "platform/Application.h"
+
+namespace platform {
+namespace {
+
+void place(QWidget* control, Bounds b) {
+  control->setGeometry(b.left, b.top, b.width, b.height);
+}
+
+}  // namespace
+
+Label::Label(QWidget* parent, const QString& caption, int left, int top, const QFont& font)
+    : QLabel(caption, parent) {
+  setFont(font);
+  move(left, top);
+  adjustSize();
+}
+
+Label::Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont& font)
+    : QLabel(caption, parent) {
+  setFont(font);
+  setWordWrap(true);
+  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  place(this, bounds);
+}
+
+Edit::Edit(QWidget* parent, const QString& text, Bounds bounds) : QLineEdit(text, parent) {
+  place(this, bounds);
+}
+
+Button::Button(QWidget* parent, const QString& caption, Bounds bounds)
+    : QPushButton(caption, parent) {
+  setAutoDefault(false);
+  place(this, bounds);
+  connect(this, &QPushButton::clicked, this, [this] { runHandler(OnClick); });
+}
+
+Panel::Panel(QWidget* parent, Bounds bounds) : QFrame(parent) {
+  setFrameStyle(QFrame::Panel | QFrame::Raised);
+  setLineWidth(1);
+  setBackgroundRole(QPalette::Button);
+  setAutoFillBackground(true);
+  place(this, bounds);
+}
+
+Bevel::Bevel(QWidget* parent, Shape shape, Style style, Bounds bounds)
+    : QWidget(parent), shape_(shape), style_(style) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  place(this, bounds);
+}
+
+void Bevel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QColor shadow = palette().color(QPalette::Dark);
+  const QColor light = palette().color(QPalette::Light);
+  const QColor first = style_ == Style::Lowered ? shadow : light;
+  const QColor second = style_ == Style::Lowered ? light : shadow;
+  const int right = width() - 1, bottom = height() - 1;
+  if (shape_ == Shape::TopLine) {
+    painter.setPen(first);
+    painter.drawLine(0, 0, right, 0);
+    painter.setPen(second);
+    painter.drawLine(0, 1, right, 1);
+    return;
+  }
+  painter.setPen(first);
+  painter.drawLine(0, 0, right, 0);
+  painter.drawLine(0, 0, 0, bottom);
+  painter.setPen(second);
+  painter.drawLine(right, 0, right, bottom);
+  painter.drawLine(0, bottom, right, bottom);
+}
+
+Image::Image(QWidget* parent, const QImage& picture, int left, int top)
+    : QWidget(parent), picture_(picture) {
+  setGeometry(left, top, picture.width(), picture.height());
+}
+
+void Image::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+void Image::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    runHandler(OnClick);
+}
+
+Timer::Timer(QObject* owner, int interval, bool enabled) : QObject(owner) {
+  timer_.setInterval(interval);
+  connect(&timer_, &QTimer::timeout, this, [this] { runHandler(OnTimer); });
+  if (enabled) timer_.start();
+}
+
+void Timer::setEnabled(bool enabled) {
+  if (enabled)
+    timer_.start();
+  else
+    timer_.stop();
+}
+
+}  // namespace platform

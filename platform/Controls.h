@@ -1,0 +1,89 @@
+#pragma once
+// The simple controls of the program's windows, as small subclasses of Qt widgets placed at fixed
+// pixel positions. They add an OnClick-style event that runs through runHandler and a VCL-like
+// Text(); they do no layout of their own.
+
+#include <QFrame>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+
+namespace platform {
+
+using Event = std::function<void()>;
+
+struct Bounds {
+  int left, top, width, height;
+};
+
+// Fixed text. Sized to its text, or of a fixed size with word wrapping.
+class Label : public QLabel {
+ public:
+  Label(QWidget* parent, const QString& caption, int left, int top, const QFont& font);
+  Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont& font);
+};
+
+// A single-line text box.
+class Edit : public QLineEdit {
+ public:
+  Edit(QWidget* parent, const QString& text, Bounds bounds);
+  QString Text() const { return text(); }
+};
+
+class Button : public QPushButton {
+ public:
+  Button(QWidget* parent, const QString& caption, Bounds bounds);
+  Event OnClick;
+};
+
+// A container with a raised one-pixel bevel, in the button-face colour.
+class Panel : public QFrame {
+ public:
+  Panel(QWidget* parent, Bounds bounds);
+};
+
+// A decorative frame: a box or a line along the top, raised or lowered.
+class Bevel : public QWidget {
+ public:
+  enum class Shape { Box, TopLine };
+  enum class Style { Lowered, Raised };
+  Bevel(QWidget* parent, Shape shape, Style style, Bounds bounds);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  Shape shape_;
+  Style style_;
+};
+
+// A picture drawn unscaled, the control sized to it.
+class Image : public QWidget {
+ public:
+  Image(QWidget* parent, const QImage& picture, int left, int top);
+  Event OnClick;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QImage picture_;
+};
+
+// A repeating message-loop timer.
+class Timer : public QObject {
+ public:
+  Timer(QObject* owner, int interval, bool enabled);
+  void setEnabled(bool enabled);
+  bool Enabled() const { return timer_.isActive(); }
+  Event OnTimer;
+
+ private:
+  QTimer timer_;
+};
+
+}  // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// The modal dialogs the program uses: the error box and the save dialog. Each has a "next answer"
+// hook so that a test answers instead of a user and never blocks on a modal window; the real
+// program never sets a hook.
+
+#include <QFileDialog>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace platform {
+
+// A message box with an error icon and an OK button, captioned with the application title.
+void showErrorBox(const QString& text);
+
+// While set, error boxes go to the hook instead of the screen.
+void setErrorBoxHook(std::function<void(const QString& text)> hook);
+
+// The standard dialog for choosing a file to save: file types in order with the first selected,
+// a default extension that follows the selected type, no overwrite question and no read-only box.
+class SaveDialog {
+ public:
+  struct FileType {
+    QString name;  // "Html (*.html)"
+    QString extension;
+  };
+
+  QList<FileType> Filter;
+  QString FileName;  // the chosen file after Execute() returned true
+
+  // Shows the dialog modally; true when the user confirmed a file name.
+  bool Execute();
+
+  // The next Execute() lets the hook answer in place of the user: it gets the configured dialog,
+  // may select a type and type a name, and returns whether to accept.
+  using Answer = std::function<bool(QFileDialog& dialog)>;
+  static void setNextAnswer(Answer answer);
+};
+
+}  // namespace platform

@@ -1,0 +1,19 @@
+#pragma once
+// Fonts: the screen's list of font names, and the windows' own font. The windows are laid out for
+// "MS Sans Serif"; where it is missing, the closest installed sans serif stands in at the same
+// pixel height, so the fixed layout still holds.
+
+#include <QFont>
+#include <QStringList>
+
+namespace platform {
+
+// Installed font families, sorted by name without regard to case, each once, without the
+// foundry tags that Qt adds to tell equal family names apart.
+QStringList screenFonts();
+
+// The windows' font: "MS Sans Serif" or its stand-in, with a character height in pixels
+// (11 for 8 points, 13 for 10 points).
+QFont windowFont(int pixelHeight, bool bold = false, bool underline = false);
+
+}  // namespace platform

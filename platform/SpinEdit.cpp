@@ -1,0 +1,110 @@
+#include "platform/SpinEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QToolButton>
+#include <algorithm>
+
+namespace platform {
+namespace {
+
+constexpr int kButtonWidth = 15;
+
+QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow) {
+  auto* button = new QToolButton(parent);
+  button->setArrowType(arrow);
+  button->setAutoRepeat(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  button->setCursor(Qt::ArrowCursor);
+  return button;
+}
+
+bool isTypedCharacter(const QString& text) {
+  return !text.isEmpty() && text.front().isPrint();
+}
+
+bool isNumberCharacter(QChar c) {
+  return c.isDigit() || c == QLatin1Char('+') || c == QLatin1Char('-') ||
+         QLocale().decimalPoint() == QString(c);
+}
+
+}  // namespace
+
+SpinEdit::SpinEdit(QWidget* parent, int value, int minimum, int maximum, Bounds bounds)
+    : QLineEdit(QString::number(value), parent),
+      minimum_(minimum),
+      maximum_(maximum),
+      up_(makeArrow(this, Qt::UpArrow)),
+      down_(makeArrow(this, Qt::DownArrow)) {
+  setTextMargins(0, 0, kButtonWidth, 0);
+  setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+  connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
+  connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
+}
+
+int SpinEdit::valueOf(const QString& text, int fallback) {
+  qsizetype i = 0;
+  bool negative = false;
+  if (i < text.size() && (text[i] == QLatin1Char('+') || text[i] == QLatin1Char('-')))
+    negative = text[i++] == QLatin1Char('-');
+  if (i == text.size()) return fallback;
+  long long magnitude = 0;
+  for (; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c < QLatin1Char('0') || c > QLatin1Char('9')) return fallback;
+    magnitude = magnitude * 10 + (c.unicode() - '0');
+    if (magnitude > 2147483648LL) return fallback;
+  }
+  const long long value = negative ? -magnitude : magnitude;
+  if (value > 2147483647LL) return fallback;
+  return static_cast<int>(value);
+}
+
+int SpinEdit::Value() const {
+  return valueOf(text(), minimum_);
+}
+
+void SpinEdit::setValue(int value) {
+  if (limited()) value = std::clamp(value, minimum_, maximum_);
+  setText(QString::number(value));
+}
+
+void SpinEdit::step(int by) {
+  const long long next = static_cast<long long>(Value()) + by;
+  if (next < INT32_MIN || next > INT32_MAX) return;
+  setValue(static_cast<int>(next));
+  selectAll();
+}
+
+void SpinEdit::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
+    step(event->key() == Qt::Key_Up ? +1 : -1);
+    return;
+  }
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const bool refused =
+      enter || (isTypedCharacter(event->text()) && !isNumberCharacter(event->text().front()) &&
+                !(event->modifiers() & Qt::ControlModifier));
+  if (refused) {
+    QApplication::beep();
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void SpinEdit::focusOutEvent(QFocusEvent* event) {
+  const int value = Value();
+  if (limited() && (value < minimum_ || value > maximum_)) setValue(value);
+  QLineEdit::focusOutEvent(event);
+}
+
+void SpinEdit::resizeEvent(QResizeEvent* event) {
+  QLineEdit::resizeEvent(event);
+  const int half = height() / 2;
+  up_->setGeometry(width() - kButtonWidth - 2, 2, kButtonWidth, half - 2);
+  down_->setGeometry(width() - kButtonWidth - 2, half, kButtonWidth, height() - half - 2);
+}
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+#pragma once
+// A single-line box for a whole number with up and down buttons at its right end. It takes only
+// digits, signs and the decimal separator from the keyboard (anything else beeps), but any pasted
+// text; its value is read from the text, and the minimum stands in for a text that is no number.
+// With minimum and maximum equal there are no limits; otherwise stepping stays within them and a
+// value outside them is replaced by the nearest limit when the focus leaves.
+
+#include <QLineEdit>
+
+#include "platform/Controls.h"
+
+class QToolButton;
+
+namespace platform {
+
+class SpinEdit : public QLineEdit {
+ public:
+  SpinEdit(QWidget* parent, int value, int minimum, int maximum, Bounds bounds);
+
+  // The whole number the text denotes (decimal, optional sign, 32-bit), else the minimum.
+  int Value() const;
+  void setValue(int value);
+  int MinValue() const { return minimum_; }
+  int MaxValue() const { return maximum_; }
+
+  // The reading rule on its own, for any text.
+  static int valueOf(const QString& text, int fallback);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  bool limited() const { return minimum_ != maximum_; }
+  void step(int by);
+
+  int minimum_, maximum_;
+  QToolButton* up_;
+  QToolButton* down_;
+};
+
+}  // namespace platform

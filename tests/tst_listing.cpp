@@ -1,0 +1,155 @@
+// The code listing: its lines and text form, saving in the system's code page, and the failures
+// of a save.
+
+#include <QTemporaryDir>
+
+#include "TestMain.h"
+#include "platform/CodePage.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/SpinEdit.h"
+
+using platform::Strings;
+
+class ListingTest : public QObject {
+  Q_OBJECT
+
+  Strings& lines() { return Form3->Memo1->Lines; }
+
+  void fill(const QStringList& values) {
+    lines().Clear();
+    for (const QString& line : values) lines().Add(line);
+  }
+
+ private slots:
+  void textFormPutsCrLfAfterEveryLine_data() {
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("count");
+    QTest::newRow("empty listing") << QStringList{} << "" << 0;
+    QTest::newRow("one empty line") << QStringList{""} << "\r\n" << 1;
+    QTest::newRow("a, empty, b") << QStringList{"a", "", "b"} << "a\r\n\r\nb\r\n" << 3;
+    QTest::newRow("blanks kept") << QStringList{"  x  ", " "} << "  x  \r\n \r\n" << 2;
+  }
+  void textFormPutsCrLfAfterEveryLine() {
+    QFETCH(QStringList, values);
+    QFETCH(QString, text);
+    QFETCH(int, count);
+    fill(values);
+    QCOMPARE(lines().Text(), text);
+    QCOMPARE(lines().Count(), count);
+    for (int i = 0; i < count; ++i) QCOMPARE(lines()[i], values[i]);
+  }
+
+  void clearEmptiesTheListing() {
+    fill({"one", "two"});
+    lines().Clear();
+    QCOMPARE(lines().Count(), 0);
+    QCOMPARE(lines().Text(), QString());
+    lines().Add("three");
+    QCOMPARE(lines().Text(), QString("three\r\n"));
+  }
+
+  void addingAfterAnUnterminatedEditStartsANewLine() {
+    lines().Clear();
+    Form3->Memo1->setPlainText("typed");
+    lines().Add("added");
+    QCOMPARE(lines().Text(), QString("typed\r\nadded\r\n"));
+  }
+
+  void aMillionLinesAppendInOnePass() {
+    lines().Clear();
+    const int n = 1000000;
+    for (int i = 0; i < n; ++i) lines().Add(QStringLiteral("line"));
+    QCOMPARE(lines().Count(), n);
+    QCOMPARE(lines().Text().size(), qsizetype(n) * (4 + 2));
+    lines().Clear();
+  }
+
+  void windows1252Encoding_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("ascii") << "<a href=\"x\">" << QByteArray("<a href=\"x\">");
+    QTest::newRow("latin accents are one byte")
+        << QString::fromUtf8("café ü") << QByteArray("caf\xE9 \xFC");
+    QTest::newRow("euro and quotes") << QString::fromUtf8("€“”") << QByteArray("\x80\x93\x94");
+    QTest::newRow("no-break space") << QString(QChar(0xA0)) << QByteArray("\xA0");
+    QTest::newRow("outside the code page") << QString::fromUtf8("Ā中") << QByteArray("??");
+    QTest::newRow("one ? per code point") << QString::fromUtf8("a😀b") << QByteArray("a?b");
+    QTest::newRow("unassigned slot") << QString(QChar(0x81)) << QByteArray("?");
+  }
+  void windows1252Encoding() {
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(platform::toWindows1252(text), bytes);
+  }
+
+  void saveWritesTheTextInTheCodePage() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.html");
+    fill({QString::fromUtf8("héllo\u00A0"), "", QString::fromUtf8("→")});
+    lines().SaveToFile(path);
+    QCOMPARE(fileBytes(path), QByteArray("h\xE9llo\xA0\r\n\r\n?\r\n"));
+
+    lines().Clear();
+    lines().SaveToFile(path);  // replaces the file, empty listing gives 0 bytes
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(fileBytes(path).size(), 0);
+  }
+
+  void failedSaveRaisesTheErrorAndKeepsTheListing_data() {
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing folder") << "/nonexistent-folder/out.html"
+                                    << "No such file or directory";
+    QTest::newRow("full disk") << "/dev/full"
+                               << "No space left on device";
+    QTest::newRow("folder in place of the file") << "/tmp"
+                                                 << "Is a directory";
+    QTest::newRow("file in place of a folder") << "/dev/null/out.html"
+                                               << "Not a directory";
+  }
+  void failedSaveRaisesTheErrorAndKeepsTheListing() {
+    QFETCH(QString, path);
+    QFETCH(QString, reason);
+    fill({"keep", "me"});
+    try {
+      lines().SaveToFile(path);
+      QFAIL("the save was reported as done");
+    } catch (const platform::Error& error) {
+      QVERIFY2(error.message().contains("\"" + path + "\""), qPrintable(error.message()));
+      QVERIFY2(error.message().contains(reason), qPrintable(error.message()));
+    }
+    QCOMPARE(lines().Text(), QString("keep\r\nme\r\n"));
+  }
+
+  void spinEditValueRule_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("value");
+    const int fallback = -7;
+    QTest::newRow("plain") << "200" << 200;
+    QTest::newRow("plus and leading zeros") << "+007" << 7;
+    QTest::newRow("minus zero") << "-0" << 0;
+    QTest::newRow("negative") << "-5" << -5;
+    QTest::newRow("empty") << "" << fallback;
+    QTest::newRow("lone minus") << "-" << fallback;
+    QTest::newRow("lone plus") << "+" << fallback;
+    QTest::newRow("largest") << "2147483647" << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << int(-2147483648LL);
+    QTest::newRow("too large") << "2147483648" << fallback;
+    QTest::newRow("too small") << "-2147483649" << fallback;
+    QTest::newRow("far too large") << "99999999999999999999" << fallback;
+    QTest::newRow("decimal") << "1.5" << fallback;
+    QTest::newRow("blank inside") << "1 2" << fallback;
+    QTest::newRow("two signs") << "--1" << fallback;
+    QTest::newRow("letters") << "abc" << fallback;
+  }
+  void spinEditValueRule() {
+    QFETCH(QString, text);
+    QFETCH(int, value);
+    QCOMPARE(platform::SpinEdit::valueOf(text, -7), value);
+  }
+};
+
+SNIPPETRON_TEST_MAIN(ListingTest)
+#include "tst_listing.moc"
