@@ -8,6 +8,7 @@
 #include "forms/Splash.h"
 #include "forms/source.h"
 #include "platform/Application.h"
+#include "platform/Fonts.h"
 
 #define SNIPPETRON_TEST_MAIN(TestObject)                        \
   int main(int argc, char** argv) {                             \
