@@ -13,6 +13,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& text, Bounds bounds) : QCombo
   setCompleter(nullptr);
   setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
   setText(text);
+  // Qt selects an item whose text equals the typed text when the field loses the focus or Enter
+  // is pressed; here only typing and picking select items.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
 
   // Picking an item from the list, or stepping to one with the arrow keys.
   connect(this, &QComboBox::activated, this, [this](int index) {

@@ -97,6 +97,18 @@ class ChooserTest : public QObject {
     QCOMPARE(visiblePanels(), QList<int>{6});
   }
 
+  void leavingOrEnterSelectsNothing() {
+    pick(11);
+    QTest::keyClick(chooser(), Qt::Key_X);
+    QTest::keyClick(chooser(), Qt::Key_Backspace);  // "Marquee" again, but no item selected
+    QCOMPARE(chooser()->Text(), QString("Marquee"));
+    QTest::keyClick(chooser(), Qt::Key_Return);
+    Form2->Edit1->setFocus();
+    QTRY_VERIFY(!chooser()->hasFocus());
+    QCOMPARE(chooser()->ItemIndex(), -1);
+    QVERIFY(visiblePanels().isEmpty());
+  }
+
   void pickingTheShownItemKeepsItsPanel() {
     pick(9);
     pick(9);

@@ -1,0 +1,119 @@
+// The spin edit: the keys it takes and refuses, stepping within its limits, and bringing its
+// value into range when the focus leaves, before a button's click handler runs.
+
+#include <QClipboard>
+
+#include "TestMain.h"
+
+class SpinEditTest : public QObject {
+  Q_OBJECT
+
+  platform::SpinEdit* limited() { return Form2->SpinEdit4; }  // -7 to 7
+  platform::SpinEdit* unlimited() { return Form2->SpinEdit1; }  // 0 to 0: no limits
+
+  void focusWithText(platform::SpinEdit* box, const QString& text) {
+    Form2->Panel12->setVisible(box == limited());
+    Form2->Panel1->setVisible(box == unlimited());
+    box->setText(text);
+    box->setFocus();
+    QTRY_VERIFY(box->hasFocus());
+    box->end(false);
+  }
+
+ private slots:
+  void initTestCase() {
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+  }
+
+  void keyboardTakesOnlyNumberCharacters_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("digits and signs") << "+12-3" << "+12-3";
+    QTest::newRow("decimal separator") << "1.5" << "1.5";
+    QTest::newRow("letters refused") << "1a2b" << "12";
+    QTest::newRow("blank and symbols refused") << " 4,%" << "4";
+  }
+  void keyboardTakesOnlyNumberCharacters() {
+    QFETCH(QString, typed);
+    QFETCH(QString, text);
+    focusWithText(unlimited(), "");
+    QTest::keyClicks(unlimited(), typed);
+    QCOMPARE(unlimited()->text(), text);
+  }
+
+  void enterIsRefusedAndEditingKeysWork() {
+    focusWithText(unlimited(), "123");
+    QTest::keyClick(unlimited(), Qt::Key_Return);
+    QTest::keyClick(unlimited(), Qt::Key_Enter);
+    QCOMPARE(unlimited()->text(), QString("123"));
+    QTest::keyClick(unlimited(), Qt::Key_Backspace);
+    QTest::keyClick(unlimited(), Qt::Key_Home);
+    QTest::keyClick(unlimited(), Qt::Key_Delete);
+    QCOMPARE(unlimited()->text(), QString("2"));
+  }
+
+  void pasteTakesAnyText() {
+    focusWithText(unlimited(), "");
+    QApplication::clipboard()->setText("abc");
+    QTest::keyClick(unlimited(), Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(unlimited()->text(), QString("abc"));
+    QCOMPARE(unlimited()->Value(), 0);
+  }
+
+  void arrowsStepWithinTheLimits() {
+    focusWithText(limited(), "6");
+    QTest::keyClick(limited(), Qt::Key_Up);
+    QCOMPARE(limited()->Value(), 7);
+    QTest::keyClick(limited(), Qt::Key_Up);
+    QCOMPARE(limited()->Value(), 7);
+    limited()->setText("-7");
+    QTest::keyClick(limited(), Qt::Key_Down);
+    QCOMPARE(limited()->Value(), -7);
+    limited()->setText("");  // no number: the minimum, then one step up
+    QTest::keyClick(limited(), Qt::Key_Up);
+    QCOMPARE(limited()->text(), QString("-6"));
+  }
+
+  void withoutLimitsAnyNumberStands() {
+    focusWithText(unlimited(), "-100000");
+    QTest::keyClick(unlimited(), Qt::Key_Down);
+    QCOMPARE(unlimited()->Value(), -100001);
+    Form2->Edit1->setFocus();
+    QTRY_VERIFY(Form2->Edit1->hasFocus());
+    QCOMPARE(unlimited()->text(), QString("-100001"));
+  }
+
+  void leavingClampsToTheNearestLimit_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("above") << "12" << "7";
+    QTest::newRow("below") << "-30" << "-7";
+    QTest::newRow("inside") << "3" << "3";
+    QTest::newRow("signed inside") << "+05" << "+05";
+    QTest::newRow("no number stays") << "" << "";
+  }
+  void leavingClampsToTheNearestLimit() {
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    focusWithText(limited(), "");
+    QTest::keyClicks(limited(), typed);
+    Form2->Edit10->setFocus();
+    QTRY_VERIFY(Form2->Edit10->hasFocus());
+    QCOMPARE(limited()->text(), after);
+  }
+
+  void clampHappensBeforeTheClickHandler() {
+    QString seen;
+    platform::Button probe(Form2->Panel12, "probe", {16, 200, 83, 25});
+    probe.show();
+    probe.OnClick = [&] { seen = limited()->text(); };
+    focusWithText(limited(), "");
+    QTest::keyClicks(limited(), "99");
+    QTest::mouseClick(&probe, Qt::LeftButton);
+    QCOMPARE(seen, QString("7"));
+  }
+};
+
+SNIPPETRON_TEST_MAIN(SpinEditTest)
+#include "tst_spinedit.moc"
