@@ -8,6 +8,10 @@
 #include "forms/Splash.h"
 #include "forms/source.h"
 #include "platform/Application.h"
+#include "platform/CodePage.h"
+#include "platform/Dialogs.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
 #include "platform/Fonts.h"
 
 #define SNIPPETRON_TEST_MAIN(TestObject)                        \

@@ -44,12 +44,18 @@ class ChooserTest : public QObject {
     QTest::addColumn<int>("item");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("completion");  // the selected rest of the text
-    QTest::newRow("m") << "m" << 11 << "marquee" << "arquee";
-    QTest::newRow("w") << "w" << 1 << "week Day Image" << "eek Day Image";
-    QTest::newRow("wr") << "wr" << 8 << "write and Slide" << "ite and Slide";
-    QTest::newRow("capital D") << "D" << 0 << "Dynamic Title Bar" << "ynamic Title Bar";
-    QTest::newRow("da") << "da" << 2 << "date and Time Stamp" << "te and Time Stamp";
-    QTest::newRow("blank inside") << "No " << 3 << "No Right Click" << "Right Click";
+    QTest::newRow("m") << "m" << 11 << "marquee"
+                       << "arquee";
+    QTest::newRow("w") << "w" << 1 << "week Day Image"
+                       << "eek Day Image";
+    QTest::newRow("wr") << "wr" << 8 << "write and Slide"
+                        << "ite and Slide";
+    QTest::newRow("capital D") << "D" << 0 << "Dynamic Title Bar"
+                               << "ynamic Title Bar";
+    QTest::newRow("da") << "da" << 2 << "date and Time Stamp"
+                        << "te and Time Stamp";
+    QTest::newRow("blank inside") << "No " << 3 << "No Right Click"
+                                  << "Right Click";
   }
   void typingSelectsTheFirstTitleThatBeginsWithIt() {
     QFETCH(QString, typed);

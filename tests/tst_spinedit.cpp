@@ -8,7 +8,7 @@
 class SpinEditTest : public QObject {
   Q_OBJECT
 
-  platform::SpinEdit* limited() { return Form2->SpinEdit4; }  // -7 to 7
+  platform::SpinEdit* limited() { return Form2->SpinEdit4; }    // -7 to 7
   platform::SpinEdit* unlimited() { return Form2->SpinEdit1; }  // 0 to 0: no limits
 
   void focusWithText(platform::SpinEdit* box, const QString& text) {
@@ -29,10 +29,14 @@ class SpinEditTest : public QObject {
   void keyboardTakesOnlyNumberCharacters_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("text");
-    QTest::newRow("digits and signs") << "+12-3" << "+12-3";
-    QTest::newRow("decimal separator") << "1.5" << "1.5";
-    QTest::newRow("letters refused") << "1a2b" << "12";
-    QTest::newRow("blank and symbols refused") << " 4,%" << "4";
+    QTest::newRow("digits and signs") << "+12-3"
+                                      << "+12-3";
+    QTest::newRow("decimal separator") << "1.5"
+                                       << "1.5";
+    QTest::newRow("letters refused") << "1a2b"
+                                     << "12";
+    QTest::newRow("blank and symbols refused") << " 4,%"
+                                               << "4";
   }
   void keyboardTakesOnlyNumberCharacters() {
     QFETCH(QString, typed);
@@ -87,11 +91,16 @@ class SpinEditTest : public QObject {
   void leavingClampsToTheNearestLimit_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("after");
-    QTest::newRow("above") << "12" << "7";
-    QTest::newRow("below") << "-30" << "-7";
-    QTest::newRow("inside") << "3" << "3";
-    QTest::newRow("signed inside") << "+05" << "+05";
-    QTest::newRow("no number stays") << "" << "";
+    QTest::newRow("above") << "12"
+                           << "7";
+    QTest::newRow("below") << "-30"
+                           << "-7";
+    QTest::newRow("inside") << "3"
+                            << "3";
+    QTest::newRow("signed inside") << "+05"
+                                   << "+05";
+    QTest::newRow("no number stays") << ""
+                                     << "";
   }
   void leavingClampsToTheNearestLimit() {
     QFETCH(QString, typed);

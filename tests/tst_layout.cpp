@@ -1,0 +1,113 @@
+// The windows' layout as a person sees it: sizes and captions, no text clipped, no control over
+// another, every panel in its place, and the tab order.
+
+#include "TestMain.h"
+#include "scripts/JavaCode.h"
+
+// Where a control draws: a word-wrapped label only as far down as its text reaches.
+QRect drawnArea(QWidget* control) {
+  auto* label = qobject_cast<QLabel*>(control);
+  if (!label || !label->wordWrap()) return control->geometry();
+  return QRect(label->pos(), QSize(label->width(), label->heightForWidth(label->width())));
+}
+
+class LayoutTest : public QObject {
+  Q_OBJECT
+
+  // The focusable controls of a window in tab order, starting at the given one.
+  QList<QWidget*> tabChain(QWidget* first, int length) {
+    QList<QWidget*> chain;
+    for (QWidget* w = first; chain.size() < length; w = w->nextInFocusChain())
+      if (w->focusPolicy() & Qt::TabFocus && !w->focusProxy() && w->isEnabled()) chain << w;
+    return chain;
+  }
+
+ private slots:
+  void windows() {
+    QCOMPARE(Form2->windowTitle(), QString("Vantrel - Snippetron II"));
+    QCOMPARE(Form2->size(), QSize(386, 290));
+    QCOMPARE(Form2->minimumSize(), Form2->maximumSize());
+    QVERIFY(!(Form2->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(Form2->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(Form2->Image1->geometry(), QRect(0, 0, 385, 38));
+    QCOMPARE(Form2->Scripts->geometry(), QRect(248, 8, 137, 21));
+    QCOMPARE(Form3->windowTitle(), QString("Source Code"));
+    QCOMPARE(Form3->size(), QSize(514, 412));
+    QCOMPARE(Form3->Memo1->geometry(), QRect(9, 8, 497, 353));
+    QCOMPARE(Form3->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(Form2->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  }
+
+  void everyPanelHasTheSharedElements() {
+    for (const ScriptEntry& entry : Catalogue()) {
+      platform::Panel* panel = Form2->*entry.panel;
+      QCOMPARE(panel->geometry(), QRect(8, 48, 369, 233));
+      platform::Button* preview = Form2->*entry.previewButton;
+      platform::Button* generate = Form2->*entry.generateButton;
+      QCOMPARE(preview->parentWidget(), panel);
+      QCOMPARE(preview->text(), QString("Preview"));
+      QCOMPARE(preview->geometry(), QRect(16, 200, 83, 25));
+      QCOMPARE(generate->text(), QString("Generate Code"));
+      QCOMPARE(generate->geometry(), QRect(272, 200, 83, 25));
+      const auto labels = panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+      QVERIFY(labels.size() >= 3);
+      QCOMPARE(labels[0]->text().trimmed(), entry.title);
+      QCOMPARE(labels[0]->font().pixelSize(), 13);
+      QVERIFY(labels[0]->font().bold());
+      QVERIFY(labels[1]->font().underline());
+      QCOMPARE(labels[2]->geometry().topLeft(), QPoint(16, 32));
+    }
+    QVERIFY(!Form2->Button15->isEnabled());
+    QCOMPARE(Form2->Label6->text(), QString("Week Day Image "));
+  }
+
+  void noTextIsClippedAndNoControlOverlapsAnother() {
+    for (const ScriptEntry& entry : Catalogue()) {
+      platform::Panel* panel = Form2->*entry.panel;
+      const auto controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+      for (QWidget* control : controls) {
+        const QString name =
+            entry.title + ": " +
+            (qobject_cast<QLabel*>(control) ? qobject_cast<QLabel*>(control)->text()
+                                            : control->metaObject()->className());
+        QVERIFY2(panel->rect().adjusted(2, 2, -2, -2).contains(control->geometry()),
+                 qPrintable(name));
+        if (auto* label = qobject_cast<QLabel*>(control)) {
+          if (label->wordWrap())
+            QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+          else
+            QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+        }
+        for (QWidget* other : controls)
+          if (other != control)
+            QVERIFY2(!drawnArea(control).intersects(drawnArea(other)), qPrintable(name));
+      }
+    }
+  }
+
+  void tabOrderWithinEachPanel_data() {
+    QTest::addColumn<QWidgetList>("order");
+    QTest::newRow("Dynamic Title Bar")
+        << QWidgetList{Form2->Button1, Form2->Button2, Form2->Edit1,     Form2->Edit2,
+                       Form2->Edit3,   Form2->Edit4,   Form2->SpinEdit1, Form2->Scripts};
+    QTest::newRow("Week Day Image") << QWidgetList{Form2->Button3, Form2->Button4, Form2->Button5};
+    QTest::newRow("Date and Time Stamp")
+        << QWidgetList{Form2->Button5,   Form2->Button6,   Form2->ComboBox1,
+                       Form2->ComboBox2, Form2->SpinEdit2, Form2->SpinEdit3};
+    QTest::newRow("Random Page") << QWidgetList{Form2->Button11, Form2->Button12, Form2->Memo1};
+    QTest::newRow("Marquee") << QWidgetList{Form2->Button23, Form2->Button24, Form2->Edit10,
+                                            Form2->SpinEdit4};
+    QTest::newRow("Source Code") << QWidgetList{Form3->Memo1, Form3->Button1, Form3->Button2,
+                                                Form3->Button3, Form3->Button4};
+  }
+  void tabOrderWithinEachPanel() {
+    QFETCH(QWidgetList, order);
+    for (QWidget* w : order) w->setEnabled(true);  // buttons of unfinished scripts count too
+    QCOMPARE(tabChain(order.first(), order.size()), order);
+  }
+};
+
+SNIPPETRON_TEST_MAIN(LayoutTest)
+#include "tst_layout.moc"

@@ -1,0 +1,151 @@
+// The Source Code window: Select All, Copy, Save to File through the save dialog, a save that
+// fails, and closing.
+
+#include <QClipboard>
+#include <QTemporaryDir>
+
+#include "TestMain.h"
+#include "scripts/JavaCode.h"
+
+class SourceWindowTest : public QObject {
+  Q_OBJECT
+
+  platform::Memo* memo() { return Form3->Memo1; }
+  QStringList errors;
+
+  // Answers the next save dialog: checks how it is set up, picks a type and types a name.
+  void answerSave(const QString& typedName, int type, QStringList* filters = nullptr) {
+    platform::SaveDialog::setNextAnswer([=](QFileDialog& dialog) {
+      if (filters) *filters = dialog.nameFilters() << dialog.selectedNameFilter();
+      dialog.selectNameFilter(dialog.nameFilters().at(type));
+      dialog.selectFile(typedName);
+      return true;
+    });
+  }
+
+ private slots:
+  void initTestCase() {
+    platform::setErrorBoxHook([this](const QString& text) { errors << text; });
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+  }
+  void init() {
+    errors.clear();
+    Form2->Button2->click();  // Generate Code on the Dynamic Title Bar panel
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+  }
+
+  void generateCodeShowsTheListing() {
+    QCOMPARE(memo()->Lines.Count(), 64);
+    memo()->Lines.Clear();
+    Form2->Button2->click();  // again, with the window open: replaced, not added
+    QCOMPARE(memo()->Lines.Count(), 64);
+    QVERIFY(Form3->isVisible());
+  }
+
+  void selectAllThenCopyPutsTheWholeTextOnTheClipboard() {
+    Form3->Button1->click();
+    QTRY_VERIFY(memo()->hasFocus());
+    QCOMPARE(memo()->textCursor().selectedText().size() + 64, memo()->Lines.Text().size());
+    Form3->Button2->click();
+    QCOMPARE(QApplication::clipboard()->text(), memo()->Lines.Text());
+    QVERIFY(QApplication::clipboard()->text().endsWith("</script>\r\n"));
+  }
+
+  void copyWithoutSelectionKeepsTheClipboard() {
+    QApplication::clipboard()->setText("earlier");
+    QTextCursor caret = memo()->textCursor();
+    caret.clearSelection();
+    memo()->setTextCursor(caret);
+    Form3->Button2->click();
+    QCOMPARE(QApplication::clipboard()->text(), QString("earlier"));
+  }
+
+  void typedTextIsCopiedAndSaved() {
+    memo()->Lines.Clear();
+    memo()->setFocus();
+    QTest::keyClicks(memo(), "typed");
+    QTest::keyClick(memo(), Qt::Key_Return);
+    QTest::keyClicks(memo(), "more");
+    Form3->Button1->click();
+    Form3->Button2->click();
+    QCOMPARE(QApplication::clipboard()->text(), QString("typed\r\nmore"));
+  }
+
+  void selectAllOnAnEmptyListingSelectsNothing() {
+    memo()->Lines.Clear();
+    Form3->Button1->click();
+    QVERIFY(!memo()->textCursor().hasSelection());
+  }
+
+  void saveOffersTwoTypesAndCompletesTheExtension_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("html by default") << "snippet" << 0 << "snippet.html";
+    QTest::newRow("text type") << "snippet" << 1 << "snippet.txt";
+    QTest::newRow("own extension kept") << "page.htm" << 0 << "page.htm";
+  }
+  void saveOffersTwoTypesAndCompletesTheExtension() {
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(QString, saved);
+    QTemporaryDir dir;
+    QStringList filters;
+    answerSave(dir.filePath(typed), type, &filters);
+    Form3->Button3->click();
+    QCOMPARE(filters, (QStringList{"Html (*.html)", "Text (*.txt)", "Html (*.html)"}));
+    QCOMPARE(fileBytes(dir.filePath(saved)), platform::toWindows1252(memo()->Lines.Text()));
+    QVERIFY(errors.isEmpty());
+  }
+
+  void saveReplacesAnExistingFileWithoutAsking() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("old.html");
+    platform::writeFile(path, QByteArray(100000, 'x'));
+    answerSave(path, 0);
+    Form3->Button3->click();
+    QCOMPARE(fileBytes(path), platform::toWindows1252(memo()->Lines.Text()));
+  }
+
+  void cancellingWritesNothingAndKeepsTheSelection() {
+    QTemporaryDir dir;
+    Form3->Button1->click();
+    const int selected = memo()->textCursor().selectedText().size();
+    platform::SaveDialog::setNextAnswer([&](QFileDialog& dialog) {
+      dialog.selectFile(dir.filePath("never"));
+      return false;
+    });
+    Form3->Button3->click();
+    QVERIFY(QDir(dir.path()).isEmpty());
+    QCOMPARE(memo()->textCursor().selectedText().size(), selected);
+  }
+
+  void failedSaveShowsTheErrorAndKeepsTheText_data() {
+    QTest::addColumn<QString>("path");
+    QTest::newRow("missing folder") << "/nonexistent-folder/snippet.html";
+    QTest::newRow("file in place of a folder") << "/dev/null/snippet.html";
+  }
+  void failedSaveShowsTheErrorAndKeepsTheText() {
+    QFETCH(QString, path);
+    const QString before = memo()->Lines.Text();
+    answerSave(path, 0);
+    Form3->Button3->click();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(path), qPrintable(errors.first()));
+    QCOMPARE(memo()->Lines.Text(), before);
+    QVERIFY(Form3->isVisible());
+  }
+
+  void closingOnlyHidesAndKeepsTheText() {
+    memo()->Lines.Add("extra");
+    const QString before = memo()->Lines.Text();
+    Form3->Button4->click();
+    QVERIFY(!Form3->isVisible());
+    Form3->ShowWindow();
+    QCOMPARE(memo()->Lines.Text(), before);
+  }
+};
+
+SNIPPETRON_TEST_MAIN(SourceWindowTest)
+#include "tst_sourcewindow.moc"

@@ -1,0 +1,123 @@
+// Start-up: the splash hands over to the main window by its timer or by a click on its picture,
+// exactly once; pictures are built in at their sizes; an exception in a handler is reported and
+// the program goes on; closing the main window ends the message loop.
+
+#include "TestMain.h"
+#include "platform/Jpeg.h"
+
+namespace {
+
+// Counts how often a window is shown.
+class ShowCounter : public QObject {
+ public:
+  int shows = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
+
+}  // namespace
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+  ShowCounter counter;
+
+  void restart() {
+    Form2->hide();
+    delete Form1;
+    Form1 = new TForm1;
+    counter.shows = 0;
+    Form1->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form1));
+  }
+
+ private slots:
+  void initTestCase() { Form2->installEventFilter(&counter); }
+
+  void picturesAreBuiltInAtTheirSizes_data() {
+    QTest::addColumn<QString>("resource");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("splash") << ":/splash.jpg" << QSize(396, 125);
+    QTest::newRow("banner") << ":/banner.jpg" << QSize(385, 38);
+  }
+  void picturesAreBuiltInAtTheirSizes() {
+    QFETCH(QString, resource);
+    QFETCH(QSize, size);
+    QCOMPARE(platform::loadJpegResource(resource).size(), size);
+  }
+
+  void iconIs32By32In256Colours() {
+    const QImage icon(":/icon.png");
+    QCOMPARE(icon.size(), QSize(32, 32));
+    QCOMPARE(icon.format(), QImage::Format_Indexed8);
+    QVERIFY(icon.colorCount() <= 256);
+  }
+
+  void brokenJpegDecodesToNothing() {
+    QVERIFY(platform::decodeJpeg(QByteArray("\xFF\xD8 not really a picture")).isNull());
+    QByteArray cut = fileBytes(":/splash.jpg");
+    QVERIFY(!cut.isEmpty());
+    cut.truncate(cut.size() / 2);  // libjpeg pads a cut picture; it must not crash
+    platform::decodeJpeg(cut);
+  }
+
+  void splashWindowLayout() {
+    QCOMPARE(Form1->windowTitle(), QString("Vantrel - Snippetron II"));
+    QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(Form1->size(), QSize(397, 126));
+    QCOMPARE(Form1->Image1->geometry(), QRect(1, 1, 396, 125));
+    QVERIFY(Form1->Timer1->Enabled());
+  }
+
+  void timerHandsOverOnce() {
+    restart();
+    QElapsedTimer clock;
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 5000);
+    QVERIFY(clock.elapsed() >= 2000);
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Form1->Timer1->Enabled());
+    QCOMPARE(counter.shows, 1);
+  }
+
+  void clickHandsOverAtOnceAndTheTimerNeverFires() {
+    restart();
+    QTest::mouseClick(Form1, Qt::LeftButton, {}, QPoint(0, 0));  // the strip beside the picture
+    QVERIFY(!Form2->isVisible());
+    QTest::mouseClick(Form1->Image1, Qt::LeftButton);
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form1->isVisible());
+    QVERIFY(!Form1->Timer1->Enabled());
+    QTest::qWait(3000);  // past the splash time: nothing more happens
+    QCOMPARE(counter.shows, 1);
+    QVERIFY(!Form1->isVisible());
+  }
+
+  void anExceptionInAHandlerIsReportedAndTheProgramGoesOn() {
+    QStringList errors;
+    platform::setErrorBoxHook([&](const QString& text) { errors << text; });
+    platform::Button thrower(Form2, "throw", {0, 0, 10, 10});
+    bool after = false;
+    thrower.OnClick = [&] {
+      throw platform::Error("Cannot create file \"x\". Permission denied");
+      after = true;
+    };
+    thrower.click();
+    QCOMPARE(errors, QStringList{"Cannot create file \"x\". Permission denied"});
+    QVERIFY(!after);
+    platform::setErrorBoxHook(nullptr);
+  }
+
+  void closingTheMainWindowEndsTheProgram() {
+    Form2->show();
+    Form3->ShowWindow();
+    QTimer::singleShot(0, [] { Form2->close(); });
+    QTimer::singleShot(5000, [] { QCoreApplication::exit(1); });  // a loop that never ends fails
+    QCOMPARE(QCoreApplication::exec(), 0);
+  }
+};
+
+SNIPPETRON_TEST_MAIN(StartupTest)
+#include "tst_startup.moc"
