@@ -4,6 +4,7 @@
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Jpeg.h"
+#include "platform/Shell.h"
 #include "scripts/JavaCode.h"
 
 using namespace platform;
@@ -206,9 +207,9 @@ void TForm2::bindButtons() {
   for (const ScriptEntry& entry : Catalogue()) {
     Button* generate = this->*entry.generateButton;
     Button* preview = this->*entry.previewButton;
-    generate->setEnabled(entry.generator != nullptr);
     generate->OnClick = [this, &entry] { GenerateCodeClick(entry); };
-    preview->setEnabled(false);
+    preview->setEnabled(entry.previewEnabled);
+    preview->OnClick = [this, &entry] { PreviewClick(entry); };
   }
 }
 
@@ -230,4 +231,13 @@ void TForm2::FormClose() {
 void TForm2::GenerateCodeClick(const ScriptEntry& entry) {
   entry.generator();
   Form3->ShowWindow();
+}
+
+QString TForm2::previewPath(const ScriptEntry& entry) { return programFolder() + entry.previewFile; }
+
+void TForm2::PreviewClick(const ScriptEntry& entry) {
+  entry.generator();
+  Form3->Memo1->Lines.SaveToFile(previewPath(entry));
+  Form3->Memo1->Lines.Clear();
+  openInBrowser(previewPath(entry));
 }

@@ -77,6 +77,12 @@ class TForm2 : public platform::Form {
   void FormClose();
   // Every Generate Code button runs its script's generator, then shows the Source Code window.
   void GenerateCodeClick(const ScriptEntry& entry);
+  // Every Preview button runs its script's generator, saves the listing as the script's preview
+  // file beside the program, clears the listing and opens the file in the browser. A failed save
+  // stops it there: the listing keeps the lines and no browser starts.
+  void PreviewClick(const ScriptEntry& entry);
+  // The program's folder followed by the script's preview file.
+  static QString previewPath(const ScriptEntry& entry);
 
  private:
   // Heading, compatibility label and description.

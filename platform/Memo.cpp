@@ -48,6 +48,15 @@ QString Strings::operator[](int index) const {
   return memo_.document()->findBlockByNumber(index).text();
 }
 
+QStringList Strings::Items() const {
+  const int count = Count();
+  QStringList items;
+  items.reserve(count);
+  QTextBlock block = memo_.document()->begin();
+  for (int i = 0; i < count; ++i, block = block.next()) items << block.text();
+  return items;
+}
+
 QString Strings::Text() const {
   memo_.flush();
   // Raw text: toPlainText() would turn no-break spaces into blanks.

@@ -20,6 +20,8 @@ class Strings {
   void Add(const QString& line);
   int Count() const;
   QString operator[](int index) const;
+  // All lines at once, in order.
+  QStringList Items() const;
 
   // Each line followed by CR LF, exactly as the memo holds it.
   QString Text() const;

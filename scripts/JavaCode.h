@@ -17,7 +17,7 @@ struct ScriptEntry {
   int position;  // index of the item in the chooser
   QString title;
   platform::Panel* TForm2::*panel;
-  void (*generator)();  // null while the script's generator is not part of the program yet
+  void (*generator)();
   platform::Button* TForm2::*generateButton;
   platform::Button* TForm2::*previewButton;
   bool previewEnabled;
@@ -31,3 +31,14 @@ void HideAllPanels();
 void ShowSelectedPanel();
 
 void GenerateDynamicTitleBar();
+void GenerateWeekDayImage();
+void GenerateDateTimeStamp();
+void GenerateNoRightClick();
+void GenerateExpandingWindow();
+void GenerateRandomPage();
+void GenerateBrowserInformation();
+void GenerateReferrer();
+void GenerateWriteAndSlide();
+void GenerateConfirmEntry();
+void GenerateWelcomeCookie();
+void GenerateMarquee();
