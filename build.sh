@@ -15,7 +15,7 @@ build_dir=${BUILD_DIR:-build}
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xauth xdotool xclip x11-utils imagemagick)
+  packages+=(xvfb xauth xdotool xclip libx11-dev)
 fi
 
 as_root() {

@@ -1,0 +1,87 @@
+#!/usr/bin/env bash
+# End-to-end run of the real program on an X server (run it under xvfb-run): the splash hands
+# over, the chooser is used by typing, Preview writes the file and starts the (fake) browser,
+# Generate Code, Select All and Copy put the listing on the CLIPBOARD, and closing the main
+# window ends the program with exit status 0.
+#   e2e.sh PROGRAM XCLOSE GOLDEN_FOLDER
+set -euo pipefail
+program=$1 xclose=$2 golden=$3
+
+work=$(mktemp -d)
+pid=
+cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
+trap cleanup EXIT
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+# The program runs from a folder of its own, so its preview file lands there.
+mkdir -p "$work/app/images" "$work/bin"
+cp "$program" "$work/app/SnippetronII"
+cat > "$work/bin/iexplore.exe" <<'SH'
+#!/bin/sh
+{ for a in "$@"; do printf '%s\n' "$a"; done; echo --; } >> "$FAKE_BROWSER_LOG"
+SH
+chmod +x "$work/bin/iexplore.exe"
+export PATH="$work/bin:$PATH" FAKE_BROWSER_LOG="$work/browser.log"
+
+# Waits up to ten seconds for a command to succeed.
+wait_for() {
+  local what=$1; shift
+  for _ in $(seq 100); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+  fail "timed out waiting for $what"
+}
+
+# The visible window of that title and client size, if any.
+visible_window() {
+  local title=$1 size=$2 id
+  for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    [ "${WIDTH}x${HEIGHT}" = "$size" ] && { echo "$id"; return 0; }
+  done
+  return 1
+}
+
+click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+
+"$work/app/SnippetronII" &
+pid=$!
+
+wait_for "the splash window" visible_window "Vantrel - Snippetron II" 397x126
+visible_window "Vantrel - Snippetron II" 386x290 && fail "the main window came before the splash"
+wait_for "the main window" visible_window "Vantrel - Snippetron II" 386x290
+main=$(visible_window "Vantrel - Snippetron II" 386x290)
+visible_window "Vantrel - Snippetron II" 397x126 && fail "the splash window stayed"
+echo "splash handed over"
+
+# Choose Marquee by typing into the chooser, then Preview it.
+click "$main" 300 18
+xdotool key --window "$main" ctrl+a
+xdotool type --window "$main" --delay 50 mar
+sleep 0.3
+click "$main" 64 260
+wait_for "the preview file" test -s "$work/app/preview.html"
+wait_for "the browser" test -s "$work/browser.log"
+cmp "$work/app/preview.html" "$golden/marquee.html" || fail "the preview file differs"
+[ "$(cat "$work/browser.log")" = "$(printf -- '-new\n%s\n--' "$work/app/preview.html")" ] ||
+  fail "the browser got: $(cat "$work/browser.log")"
+echo "preview written and browser started"
+
+# Generate Code, then Select All and Copy in the Source Code window.
+click "$main" 320 260
+wait_for "the Source Code window" visible_window "Source Code" 514x412
+source=$(visible_window "Source Code" 514x412)
+click "$source" 104 392
+click "$source" 208 392
+xclip -o -selection clipboard > "$work/clipboard.txt"
+cmp "$work/clipboard.txt" "$golden/marquee.html" || fail "the clipboard differs from the listing"
+echo "listing copied to the clipboard"
+
+# Closing the main window ends the program, although the Source Code window is open.
+"$xclose" "$main"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$pid" 2>/dev/null && fail "the program is still running"
+status=0
+wait "$pid" || status=$?
+pid=
+[ "$status" -eq 0 ] || fail "exit status $status"
+echo "closed with exit status 0"
+echo "1 passed, 0 failed"

@@ -1,0 +1,185 @@
+// Preview: the preview file beside the program, the cleared listing, and the browser started with
+// the file as one argument. A fake browser on PATH records what it was given, so the real spawn
+// code runs. Cases that depend on where the program lies run a copy of this test program there.
+
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "TestMain.h"
+#include "platform/Shell.h"
+#include "scripts/JavaCode.h"
+
+namespace {
+
+// Writes an executable script that records its arguments, one a line, then "--".
+void addFakeProgram(const QString& folder, const QString& name, const QString& extra = {}) {
+  const QString path = QDir(folder).filePath(name);
+  platform::writeFile(path, ("#!/bin/sh\n" + extra +
+                             "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo --; } "
+                             ">> \"$FAKE_BROWSER_LOG\"\n")
+                                .toUtf8());
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// In the copy: preview one script, report error boxes and what the listing holds, and end.
+int runChild(int argc, char** argv) {
+  platform::Application application(argc, argv);
+  Form1 = new TForm1;
+  Form2 = new TForm2;
+  Form3 = new TForm3;
+  QTextStream out(stdout);
+  platform::setErrorBoxHook([&](const QString& text) { out << "ERROR " << text << "\n"; });
+  const int position = QString(argv[2]).toInt();
+  QMetaObject::invokeMethod(
+      qApp,
+      [&] {
+        (Form2->*Catalogue()[position].previewButton)->click();
+        out << "LINES " << Form3->Memo1->Lines.Count() << "\n";
+        QCoreApplication::exit(0);
+      },
+      Qt::QueuedConnection);
+  return application.exec();
+}
+
+}  // namespace
+
+class PreviewTest : public QObject {
+  Q_OBJECT
+
+  QTemporaryDir bin;
+  QString log;
+
+  QStringList recorded() {
+    QFile file(log);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QStringList calls = QString::fromUtf8(file.readAll()).split("--\n", Qt::SkipEmptyParts);
+    for (QString& call : calls) call.chop(1);  // the last argument's line break
+    return calls;
+  }
+
+  // Copies this test program into the folder and previews one script there.
+  QString previewIn(const QString& folder, int position, const QString& launcher = {}) {
+    QDir().mkpath(folder);
+    const QString copy = QDir(folder).filePath("SnippetronII");
+    QFile::remove(copy);
+    QFile::copy(QCoreApplication::applicationFilePath(), copy);
+    QProcess child;
+    child.start(launcher.isEmpty() ? copy : launcher, {"--child", QString::number(position)});
+    child.waitForFinished(30000);
+    return QString::fromUtf8(child.readAllStandardOutput());
+  }
+
+ private slots:
+  void initTestCase() {
+    log = bin.filePath("browser.log");
+    qputenv("FAKE_BROWSER_LOG", log.toUtf8());
+    qputenv("PATH", (bin.path() + ":" + qgetenv("PATH")).toUtf8());
+    addFakeProgram(bin.path(), "iexplore.exe");
+    platform::setErrorBoxHook([](const QString& text) { QFAIL(qPrintable(text)); });
+  }
+  void init() { QFile::remove(log); }
+
+  void previewWritesTheFileClearsTheListingAndStartsTheBrowser() {
+    Form2->GenerateCodeClick(Catalogue()[6]);  // another script's listing is replaced
+    Form2->Button1->click();
+    const QString path = platform::programFolder() + "preview.html";
+    QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
+    QCOMPARE(Form3->Memo1->Lines.Count(), 0);
+    QTRY_COMPARE(recorded(), QStringList{"-new\n" + path});
+
+    QTemporaryDir dir;  // Save to File now writes an empty file
+    Form3->Memo1->Lines.SaveToFile(dir.filePath("after.html"));
+    QCOMPARE(fileBytes(dir.filePath("after.html")).size(), 0);
+  }
+
+  void twoPreviewsWriteTheFileTwiceAndOpenTwoWindows() {
+    Form2->Button23->click();
+    Form2->Button23->click();
+    const QString path = platform::programFolder() + "preview.html";
+    QTRY_COMPARE(recorded().size(), 2);
+    QCOMPARE(recorded(), (QStringList{"-new\n" + path, "-new\n" + path}));
+    QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/marquee.html"));
+  }
+
+  void referrerCannotBePreviewed() {
+    QVERIFY(!Form2->Button15->isEnabled());
+    Form2->Scripts->setCurrentIndex(7);
+    emit Form2->Scripts->activated(7);
+    QVERIFY(!Form2->Button15->isEnabled());
+    Form2->Button15->click();
+    QTest::qWait(200);
+    QVERIFY(recorded().isEmpty());
+  }
+
+  void aFolderWithBlanksIsOneArgument() {
+    QTemporaryDir root;
+    const QString folder = root.filePath("My Programs/Snippetron II");
+    QCOMPARE(previewIn(folder, 0), QString("LINES 0\n"));
+    QTRY_COMPARE(recorded(), QStringList{"-new\n" + folder + "/preview.html"});
+    QCOMPARE(fileBytes(folder + "/preview.html"),
+             fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
+  }
+
+  void weekDayImageWritesIntoTheImagesFolder() {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("images");
+    QCOMPARE(previewIn(root.path(), 1), QString("LINES 0\n"));
+    QCOMPARE(fileBytes(root.filePath("images/preview.html")),
+             fileBytes(TEST_DATA_DIR "/week-day-image.html"));
+    QVERIFY(!QFileInfo::exists(root.filePath("preview.html")));
+    QTRY_COMPARE(recorded(), QStringList{"-new\n" + root.path() + "/images/preview.html"});
+  }
+
+  void withoutTheImagesFolderTheErrorShowsAndNoBrowserStarts() {
+    QTemporaryDir root;
+    const QString output = previewIn(root.path(), 1);
+    const QString path = root.path() + "/images/preview.html";
+    QCOMPARE(output,
+             "ERROR Cannot create file \"" + path + "\". No such file or directory\nLINES 22\n");
+    QVERIFY(!QDir(root.path()).exists("images"));
+    QTest::qWait(300);
+    QVERIFY(recorded().isEmpty());
+    QCOMPARE(previewIn(root.path(), 3), QString("LINES 0\n"));  // the others still preview
+  }
+
+  void aLauncherSymlinkPreviewsBesideTheRealProgram() {
+    QTemporaryDir root;
+    QDir(root.path()).mkpath("bin");
+    QFile::link(root.filePath("app/SnippetronII"), root.filePath("bin/snippetron"));
+    QCOMPARE(previewIn(root.filePath("app"), 0, root.filePath("bin/snippetron")),
+             QString("LINES 0\n"));
+    QVERIFY(QFileInfo::exists(root.filePath("app/preview.html")));
+    QVERIFY(!QFileInfo::exists(root.filePath("bin/preview.html")));
+  }
+
+  void withoutIexploreTheDefaultOrAnInstalledBrowserOpensANewWindow() {
+    QTemporaryDir other;
+    addFakeProgram(other.path(), "firefox");
+    addFakeProgram(other.path(), "chromium");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", other.path().toUtf8());
+    platform::openInBrowser("/some where/preview.html");
+    QTRY_COMPARE(recorded(), QStringList{"--new-window\n/some where/preview.html"});
+
+    QFile::remove(log);  // the desktop names its default browser
+    platform::writeFile(other.filePath("xdg-settings"), "#!/bin/sh\necho chromium.desktop\n");
+    QFile::setPermissions(other.filePath("xdg-settings"), QFile::ReadOwner | QFile::ExeOwner);
+    QFile::remove(other.filePath("firefox"));
+    addFakeProgram(other.path(), "firefox", "echo firefox >> \"$FAKE_BROWSER_LOG\"\n");
+    platform::openInBrowser("/x/preview.html");
+    QTRY_COMPARE(recorded(), QStringList{"--new-window\n/x/preview.html"});
+    qputenv("PATH", path);
+  }
+};
+
+int main(int argc, char** argv) {
+  if (argc > 2 && QByteArray(argv[1]) == "--child") return runChild(argc, argv);
+  platform::Application application(argc, argv);
+  platform::Application::setTitle("Vantrel - Snippetron II");
+  Form1 = new TForm1;
+  Form2 = new TForm2;
+  Form3 = new TForm3;
+  PreviewTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "tst_preview.moc"
