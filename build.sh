@@ -15,7 +15,9 @@ build_dir=${BUILD_DIR:-build}
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xauth xdotool xclip libx11-dev)
+  packages+=(xvfb xauth xdotool xclip libx11-dev chromium)
+  # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
+  command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi
 
 as_root() {
@@ -32,6 +34,11 @@ if [ ${#missing[@]} -gt 0 ]; then
   as_root env DEBIAN_FRONTEND=noninteractive apt-get update -q
   as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -q --no-install-recommends \
     "${missing[@]}"
+fi
+
+if [ "$mode" = test ]; then
+  # playwright-core drives Debian's Chromium; it downloads no browser of its own.
+  (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error)
 fi
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
