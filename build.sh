@@ -4,18 +4,25 @@
 # already there are left alone, so running it again is cheap.
 set -euo pipefail
 
-usage() { echo "usage: $0 run|test" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|install|uninstall" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mode=$1
-case "$mode" in run|test) ;; *) usage ;; esac
+case "$mode" in run|test|install|uninstall) ;; *) usage ;; esac
 
 cd "$(dirname "$0")"
 build_dir=${BUILD_DIR:-build}
+prefix=${PREFIX:-$HOME/.local}
+
+if [ "$mode" = uninstall ]; then
+  uninstaller="$prefix/share/snippetron-ii/uninstall.sh"
+  [ -x "$uninstaller" ] || { echo "Snippetron II is not installed in $prefix" >&2; exit 1; }
+  exec "$uninstaller"
+fi
 
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xauth xdotool xclip libx11-dev chromium)
+  packages+=(xvfb xauth xdotool xclip libx11-dev chromium desktop-file-utils)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi
@@ -46,5 +53,12 @@ cmake --build "$build_dir" --parallel
 
 if [ "$mode" = run ]; then
   exec "$build_dir/SnippetronII"
+fi
+if [ "$mode" = install ]; then
+  cmake --install "$build_dir" --prefix "$prefix"
+  command -v update-desktop-database >/dev/null 2>&1 &&
+    update-desktop-database "$prefix/share/applications" || true
+  echo "Installed: start it with snippetron-ii (in $prefix/bin) or from the desktop's menu"
+  exit 0
 fi
 ctest --test-dir "$build_dir" --output-on-failure --timeout 600

@@ -4,6 +4,8 @@
 # Generate Code, Select All and Copy put the listing on the CLIPBOARD, and closing the main
 # window ends the program with exit status 0.
 #   e2e.sh PROGRAM XCLOSE GOLDEN_FOLDER
+# The program runs from a copy in a folder of its own; with E2E_IN_PLACE=1 it runs where it is
+# (an installed launcher, say), and its preview file is looked for beside the real executable.
 set -euo pipefail
 program=$1 xclose=$2 golden=$3
 
@@ -13,9 +15,17 @@ cleanup() { [ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"; }
 trap cleanup EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# The program runs from a folder of its own, so its preview file lands there.
-mkdir -p "$work/app/images" "$work/bin"
-cp "$program" "$work/app/SnippetronII"
+mkdir -p "$work/bin"
+if [ "${E2E_IN_PLACE:-}" = 1 ]; then
+  launcher=$(command -v "$program")
+  app=$(dirname "$(readlink -f "$launcher")")
+else
+  app="$work/app"
+  mkdir -p "$app/images"
+  cp "$program" "$app/SnippetronII"
+  launcher="$app/SnippetronII"
+fi
+rm -f "$app/preview.html"
 cat > "$work/bin/iexplore.exe" <<'SH'
 #!/bin/sh
 { for a in "$@"; do printf '%s\n' "$a"; done; echo --; } >> "$FAKE_BROWSER_LOG"
@@ -42,7 +52,7 @@ visible_window() {
 
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
 
-"$work/app/SnippetronII" &
+"$launcher" &
 pid=$!
 
 wait_for "the splash window" visible_window "Vantrel - Snippetron II" 397x126
@@ -58,10 +68,10 @@ xdotool key --window "$main" ctrl+a
 xdotool type --window "$main" --delay 50 mar
 sleep 0.3
 click "$main" 64 260
-wait_for "the preview file" test -s "$work/app/preview.html"
+wait_for "the preview file" test -s "$app/preview.html"
 wait_for "the browser" test -s "$work/browser.log"
-cmp "$work/app/preview.html" "$golden/marquee.html" || fail "the preview file differs"
-[ "$(cat "$work/browser.log")" = "$(printf -- '-new\n%s\n--' "$work/app/preview.html")" ] ||
+cmp "$app/preview.html" "$golden/marquee.html" || fail "the preview file differs"
+[ "$(cat "$work/browser.log")" = "$(printf -- '-new\n%s\n--' "$app/preview.html")" ] ||
   fail "the browser got: $(cat "$work/browser.log")"
 echo "preview written and browser started"
 

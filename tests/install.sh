@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# The per-user install: installs into a fresh prefix whose path holds blanks, validates the
+# desktop entry, runs the installed program through its launcher on PATH (preview included)
+# under an X server, and uninstalls it without a trace.
+#   install.sh BUILD_DIR XCLOSE GOLDEN_FOLDER E2E_SCRIPT
+set -euo pipefail
+build=$1 xclose=$2 golden=$3 e2e=$4
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+root=$(mktemp -d)
+trap 'rm -rf "$root"' EXIT
+prefix="$root/home of a user/.local"
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+program="$prefix/share/snippetron-ii/SnippetronII"
+[ -x "$program" ] || fail "no program in $program"
+for day in sunday monday tuesday wednesday thursday friday saturday; do
+  [ -s "$prefix/share/snippetron-ii/images/$day.jpg" ] || fail "no $day.jpg"
+done
+[ "$(readlink -f "$prefix/bin/snippetron-ii")" = "$(readlink -f "$program")" ] ||
+  fail "the launcher does not lead to the program"
+[ -s "$prefix/share/icons/hicolor/32x32/apps/snippetron-ii.png" ] || fail "no icon"
+entry="$prefix/share/applications/snippetron-ii.desktop"
+desktop-file-validate "$entry" || fail "the desktop entry is not valid"
+grep -qxF "Exec=\"$program\"" "$entry" || fail "the desktop entry starts $(grep ^Exec "$entry")"
+echo "installed and validated"
+
+PATH="$prefix/bin:$PATH" E2E_IN_PLACE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$e2e" snippetron-ii "$xclose" "$golden" || fail "the installed program did not work"
+[ -s "$prefix/share/snippetron-ii/preview.html" ] || fail "no preview beside the installed program"
+
+"$prefix/share/snippetron-ii/uninstall.sh" >/dev/null
+left=$(find "$prefix" -type f -o -type l)
+[ -z "$left" ] || fail "left after uninstall: $left"
+echo "uninstalled"
+echo "1 passed, 0 failed"
