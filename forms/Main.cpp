@@ -233,7 +233,9 @@ void TForm2::GenerateCodeClick(const ScriptEntry& entry) {
   Form3->ShowWindow();
 }
 
-QString TForm2::previewPath(const ScriptEntry& entry) { return programFolder() + entry.previewFile; }
+QString TForm2::previewPath(const ScriptEntry& entry) {
+  return programFolder() + entry.previewFile;
+}
 
 void TForm2::PreviewClick(const ScriptEntry& entry) {
   entry.generator();

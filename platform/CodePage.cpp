@@ -20,18 +20,32 @@ char encodeCodePoint(char32_t c) {
 
 }  // namespace
 
-QByteArray toWindows1252(const QString& text) {
-  QByteArray bytes;
-  bytes.reserve(text.size());
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    char32_t c = text[i].unicode();
-    if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
-      c = QChar::surrogateToUcs4(text[i], text[i + 1]);
-      ++i;
+QByteArray toWindows1252(QStringView text, QChar lineBreak) {
+  const char16_t separator = lineBreak.unicode();
+  const qsizetype breaks = separator ? text.count(lineBreak) : 0;
+  QByteArray bytes(text.size() + breaks, Qt::Uninitialized);
+  char* out = bytes.data();
+  const char16_t* in = text.utf16();
+  const char16_t* const end = in + text.size();
+  while (in < end) {
+    char32_t c = *in++;
+    if (c < 0x80 && c != separator) {
+      *out++ = static_cast<char>(c);
+    } else if (c == separator) {
+      *out++ = '\r';
+      *out++ = '\n';
+    } else {
+      if (QChar::isHighSurrogate(c) && in < end && QChar::isLowSurrogate(*in))
+        c = QChar::surrogateToUcs4(static_cast<char16_t>(c), *in++);
+      *out++ = encodeCodePoint(c);
     }
-    bytes.append(encodeCodePoint(c));
   }
+  bytes.truncate(out - bytes.data());
   return bytes;
+}
+
+QByteArray toWindows1252(QStringView text) {
+  return toWindows1252(text, QChar(u'\0'));
 }
 
 QString fromWindows1252(const QByteArray& bytes) {

@@ -12,10 +12,19 @@
 namespace platform {
 namespace {
 
-// The document keeps paragraph separators; the listing's text form uses CR LF.
-QString withCrLf(QString text) {
-  text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-  return text;
+// The text with CR LF in place of each separator, in one pass (QString::replace grows the
+// string once per line, which is slow for long listings).
+QString withCrLf(QStringView text, QChar separator) {
+  QString result(text.size() + text.count(separator), Qt::Uninitialized);
+  QChar* out = result.data();
+  for (QChar c : text) {
+    if (c == separator) {
+      *out++ = QLatin1Char('\r');
+      c = QLatin1Char('\n');
+    }
+    *out++ = c;
+  }
+  return result;
 }
 
 QString withoutCr(QString text) {
@@ -31,11 +40,8 @@ void Strings::Clear() {
   memo_.clear();
 }
 
-void Strings::Add(const QString& line) {
-  memo_.gather(line);
-}
-
 int Strings::Count() const {
+  if (memo_.onlyGathered()) return int(memo_.gathered_.count(QLatin1Char('\n')));
   memo_.flush();
   const QTextDocument* document = memo_.document();
   int count = document->blockCount();
@@ -48,23 +54,50 @@ QString Strings::operator[](int index) const {
   return memo_.document()->findBlockByNumber(index).text();
 }
 
+LineViews Strings::Views() const {
+  LineViews views;
+  QChar separator = QLatin1Char('\n');
+  if (memo_.onlyGathered()) {
+    views.text = memo_.gathered_;
+  } else {
+    memo_.flush();
+    views.text = memo_.document()->toRawText();
+    separator = QChar::ParagraphSeparator;
+  }
+  if (views.text.isEmpty()) return views;
+  views.lines = QStringView(views.text).split(separator);
+  if (views.lines.last().isEmpty()) views.lines.removeLast();  // after a final line break
+  return views;
+}
+
 QStringList Strings::Items() const {
-  const int count = Count();
   QStringList items;
-  items.reserve(count);
-  QTextBlock block = memo_.document()->begin();
-  for (int i = 0; i < count; ++i, block = block.next()) items << block.text();
+  for (QStringView line : Views().lines) items << line.toString();
   return items;
 }
 
 QString Strings::Text() const {
+  if (memo_.onlyGathered()) return withCrLf(memo_.gathered_, QLatin1Char('\n'));
   memo_.flush();
   // Raw text: toPlainText() would turn no-break spaces into blanks.
-  return withCrLf(memo_.document()->toRawText());
+  return withCrLf(memo_.document()->toRawText(), QChar::ParagraphSeparator);
+}
+
+QByteArray Strings::Bytes() const {
+  QString raw;
+  QStringView text = memo_.gathered_;
+  QChar separator = QLatin1Char('\n');
+  if (!memo_.onlyGathered()) {
+    memo_.flush();
+    raw = memo_.document()->toRawText();
+    text = raw;
+    separator = QChar::ParagraphSeparator;
+  }
+  return toWindows1252(text, separator);
 }
 
 void Strings::SaveToFile(const QString& path) const {
-  writeFile(path, toWindows1252(Text()));
+  writeFile(path, Bytes());
 }
 
 Memo::Memo(QWidget* parent, Wrap wrap) : QPlainTextEdit(parent) {
@@ -79,10 +112,10 @@ Memo::Memo(QWidget* parent, Wrap wrap) : QPlainTextEdit(parent) {
   }
 }
 
-void Memo::gather(const QString& line) {
-  gathered_ += line;
+void Memo::lineGathered() {
   gathered_ += QLatin1Char('\n');
-  if (!flushScheduled_) {
+  // A memo on screen shows new lines once the handler that adds them is done.
+  if (isVisible() && !flushScheduled_) {
     flushScheduled_ = true;
     QMetaObject::invokeMethod(
         this, [this] { flush(); }, Qt::QueuedConnection);
@@ -93,15 +126,23 @@ void Memo::discardGathered() {
   gathered_.clear();
 }
 
-void Memo::flush() const {
+bool Memo::onlyGathered() const {
+  return !gathered_.isEmpty() && document()->isEmpty();
+}
+
+void Memo::flush() {
   flushScheduled_ = false;
   if (gathered_.isEmpty()) return;
-  QTextDocument* text = document();
-  QTextCursor end(text);
-  end.movePosition(QTextCursor::End);
-  // A last line without its line break gets one before more lines follow it.
-  if (text->lastBlock().length() > 1) gathered_.prepend(QLatin1Char('\n'));
-  end.insertText(gathered_);
+  if (document()->isEmpty()) {
+    // One replacement, without undo steps, is far cheaper than inserting the lines one by one.
+    setPlainText(gathered_);
+  } else {
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    // A last line without its line break gets one before more lines follow it.
+    if (document()->lastBlock().length() > 1) gathered_.prepend(QLatin1Char('\n'));
+    end.insertText(gathered_);
+  }
   gathered_.clear();
 }
 
@@ -114,7 +155,7 @@ bool Memo::event(QEvent* e) {
 
 QMimeData* Memo::createMimeDataFromSelection() const {
   auto* selection = new QMimeData;
-  selection->setText(withCrLf(textCursor().selectedText()));
+  selection->setText(withCrLf(textCursor().selectedText(), QChar::ParagraphSeparator));
   return selection;
 }
 

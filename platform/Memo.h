@@ -1,14 +1,21 @@
 #pragma once
 // A multi-line text box whose content is also a list of lines (Lines). Appended lines are
-// gathered and handed to the text document in one insertion, so appending is amortised O(1) and
-// a million lines cost no more than their text. The memo is the only store of its text: reading
-// anything first puts the gathered lines into the document.
+// gathered in one string, so appending is amortised O(1), and reach the text document, which is
+// costly per line, only when the memo is on screen or its document is needed. A listing that is
+// generated and saved without being shown (a preview) never builds a document at all. The memo
+// stays the only store of its text: gathered lines are part of it.
 
 #include <QPlainTextEdit>
 
 namespace platform {
 
 class Memo;
+
+// Lines as views into one copy of a memo's text: reading a long list costs no string per line.
+struct LineViews {
+  QString text;
+  QList<QStringView> lines;
+};
 
 // The lines of a memo. A final line break ends the last line and adds no line of its own; an
 // empty text has no lines. The text form puts CR LF after every line.
@@ -17,16 +24,22 @@ class Strings {
   explicit Strings(Memo& memo) : memo_(memo) {}
 
   void Clear();
-  void Add(const QString& line);
+  // Takes a QString or a string-builder expression, which is appended without a temporary.
+  template <typename Line>
+  void Add(const Line& line);
   int Count() const;
   QString operator[](int index) const;
   // All lines at once, in order.
   QStringList Items() const;
+  LineViews Views() const;
 
   // Each line followed by CR LF, exactly as the memo holds it.
   QString Text() const;
 
-  // Writes Text() in the system's code page; raises platform::Error on any failure.
+  // Text() in the system's code page.
+  QByteArray Bytes() const;
+
+  // Writes Bytes(); raises platform::Error on any failure.
   void SaveToFile(const QString& path) const;
 
  private:
@@ -54,13 +67,22 @@ class Memo : public QPlainTextEdit {
 
  private:
   friend class Strings;
-  void gather(const QString& line);
+  void lineGathered();
   void discardGathered();
-  void flush() const;
+  // True when the whole text is in gathered_ and the document is empty.
+  bool onlyGathered() const;
+  // Puts the gathered lines into the document.
+  void flush();
 
   // Lines appended but not yet in the document, each followed by '\n'.
-  mutable QString gathered_;
-  mutable bool flushScheduled_ = false;
+  QString gathered_;
+  bool flushScheduled_ = false;
 };
+
+template <typename Line>
+void Strings::Add(const Line& line) {
+  memo_.gathered_ += line;
+  memo_.lineGathered();
+}
 
 }  // namespace platform

@@ -16,9 +16,9 @@ struct Browser {
 
 // Browsers that open a file in a new window when given --new-window, in order of preference.
 constexpr Browser kBrowsers[] = {
-    {"firefox", "firefox"},       {"firefox", "firefox-esr"},
-    {"chromium", "chromium"},     {"chromium", "chromium-browser"},
-    {"chrome", "google-chrome"},  {"chrome", "google-chrome-stable"},
+    {"firefox", "firefox"},      {"firefox", "firefox-esr"},
+    {"chromium", "chromium"},    {"chromium", "chromium-browser"},
+    {"chrome", "google-chrome"}, {"chrome", "google-chrome-stable"},
 };
 
 // The desktop's default web browser as its desktop file names it ("firefox-esr.desktop"), or
@@ -55,7 +55,8 @@ QString newWindowBrowser() {
 
 QString programFolder() {
   // On Linux the application's file path comes from /proc/self/exe: already the real file.
-  const QFileInfo executable(QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
+  const QFileInfo executable(
+      QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
   return QDir::toNativeSeparators(executable.absolutePath()) + QDir::separator();
 }
 

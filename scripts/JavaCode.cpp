@@ -275,7 +275,8 @@ void GenerateExpandingWindow() {
 }
 
 void GenerateRandomPage() {
-  const QStringList addresses = Form2->Memo1->Lines.Items();
+  const platform::LineViews list = Form2->Memo1->Lines.Views();
+  const QList<QStringView>& addresses = list.lines;
   // An empty list has no page to pick: every step that would pick one or leave the page is
   // guarded, so the visitor stays and the choosing loop never runs.
   const bool empty = addresses.isEmpty();

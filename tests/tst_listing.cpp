@@ -41,6 +41,26 @@ class ListingTest : public QObject {
     for (int i = 0; i < count; ++i) QCOMPARE(lines()[i], values[i]);
   }
 
+  // Lines wait outside the text document until the memo is shown; both states read the same.
+  void gatheredAndShownListingsAgree() {
+    const QStringList values{QString::fromUtf8("caf\u00e9"), "", "  x  ", QString(QChar(0xA0))};
+    fill(values);
+    const QString text = lines().Text();
+    const QByteArray bytes = lines().Bytes();
+    QCOMPARE(lines().Items(), values);
+    QVERIFY(Form3->Memo1->document()->isEmpty());  // not built yet
+    Form3->show();
+    QTRY_VERIFY(!Form3->Memo1->document()->isEmpty());
+    QCOMPARE(lines().Text(), text);
+    QCOMPARE(lines().Bytes(), bytes);
+    QCOMPARE(lines().Items(), values);
+    QCOMPARE(lines().Count(), values.size());
+    lines().Add("more");  // while shown, added lines reach the document after the handler
+    QCOMPARE(lines().Count(), values.size() + 1);
+    QTRY_COMPARE(Form3->Memo1->document()->blockCount(), int(values.size()) + 2);
+    Form3->hide();
+  }
+
   void clearEmptiesTheListing() {
     fill({"one", "two"});
     lines().Clear();

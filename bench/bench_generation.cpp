@@ -1,0 +1,125 @@
+// Generation: every generator with the whole text of its listing, and the Random Page script at
+// 10^3 to 10^6 addresses (generate, whole text, save) against one plain write() of the same
+// bytes; and Generate Code until the Source Code window has painted, at 10^5 addresses.
+// Runs on Qt's offscreen platform.
+
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <chrono>
+
+#include "forms/Main.h"
+#include "forms/Splash.h"
+#include "forms/source.h"
+#include "platform/Application.h"
+#include "platform/CodePage.h"
+#include "scripts/JavaCode.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+double seconds(Clock::duration d) {
+  return std::chrono::duration<double>(d).count();
+}
+
+QTemporaryDir& scratch() {
+  static QTemporaryDir dir;
+  return dir;
+}
+
+void fillAddressList(int count) {
+  QString text;
+  for (int i = 0; i < count; ++i) text += QString("https://www.example.com/pages/%1.html\n").arg(i);
+  Form2->Memo1->setPlainText(text);
+}
+
+void plainWrite(const QByteArray& path, const QByteArray& bytes) {
+  const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  benchmark::DoNotOptimize(write(fd, bytes.constData(), static_cast<size_t>(bytes.size())));
+  close(fd);
+}
+
+void BM_Generate(benchmark::State& state, int position) {
+  const ScriptEntry& entry = Catalogue()[position];
+  for (auto _ : state) {
+    entry.generator();
+    benchmark::DoNotOptimize(Form3->Memo1->Lines.Text());
+  }
+}
+
+void BM_RandomPage(benchmark::State& state) {
+  fillAddressList(static_cast<int>(state.range(0)));
+  const QString path = scratch().filePath("random.html");
+  const QByteArray plainPath = scratch().filePath("plain.html").toLocal8Bit();
+  GenerateRandomPage();
+  const QByteArray bytes = platform::toWindows1252(Form3->Memo1->Lines.Text());
+  double plain = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    GenerateRandomPage();
+    Form3->Memo1->Lines.SaveToFile(path);
+    const auto saved = Clock::now();
+    plainWrite(plainPath, bytes);
+    plain += seconds(Clock::now() - saved);
+    state.SetIterationTime(seconds(saved - start));
+  }
+  state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
+  state.counters["plain_write_ms"] = plain / static_cast<double>(state.iterations()) * 1000;
+  state.SetComplexityN(state.range(0));
+}
+
+// Counts the paints of a widget.
+class PaintWatch : public QObject {
+ public:
+  bool painted = false;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) painted = true;
+    return false;
+  }
+};
+
+void BM_GenerateCodeUntilPainted(benchmark::State& state) {
+  fillAddressList(static_cast<int>(state.range(0)));
+  PaintWatch watch;
+  Form3->Memo1->viewport()->installEventFilter(&watch);
+  for (auto _ : state) {
+    Form3->hide();
+    QCoreApplication::processEvents();
+    watch.painted = false;
+    const auto start = Clock::now();
+    Form2->Button12->click();
+    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    state.SetIterationTime(seconds(Clock::now() - start));
+  }
+  Form3->Memo1->viewport()->removeEventFilter(&watch);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  platform::Application application(argc, argv);
+  Form1 = new TForm1;
+  Form2 = new TForm2;
+  Form3 = new TForm3;
+  for (const ScriptEntry& entry : Catalogue())
+    benchmark::RegisterBenchmark(("BM_Generate/" + entry.title.toStdString()).c_str(), BM_Generate,
+                                 entry.position)
+        ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("BM_RandomPage", BM_RandomPage)
+      ->RangeMultiplier(10)
+      ->Range(1000, 1000000)
+      ->UseManualTime()
+      ->Complexity(benchmark::oN)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_GenerateCodeUntilPainted", BM_GenerateCodeUntilPainted)
+      ->Arg(100000)
+      ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
