@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Sets up a Debian 12 machine for Snippetron II, builds it, and then starts it (run) or runs the
-# whole test suite (test). Missing Debian packages are installed without questions; packages
-# already there are left alone, so running it again is cheap.
+# Sets up a Debian 12 machine for Snippetron II, builds it, and then starts it (run), runs the
+# whole test suite (test), runs the benchmarks (bench), or installs it for the current user
+# (install; uninstall removes it). Missing Debian packages are installed without questions;
+# packages already there are left alone, so running it again is cheap.
 set -euo pipefail
 
-usage() { echo "usage: $0 run|test|install|uninstall" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|bench|install|uninstall" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mode=$1
-case "$mode" in run|test|install|uninstall) ;; *) usage ;; esac
+case "$mode" in run|test|bench|install|uninstall) ;; *) usage ;; esac
 
 cd "$(dirname "$0")"
 build_dir=${BUILD_DIR:-build}
@@ -25,6 +26,9 @@ if [ "$mode" = test ]; then
   packages+=(xvfb xauth xdotool xclip libx11-dev chromium desktop-file-utils)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+fi
+if [ "$mode" = bench ]; then
+  packages+=(xvfb xauth xdotool libx11-dev libbenchmark-dev time bc)
 fi
 
 as_root() {
@@ -53,6 +57,9 @@ cmake --build "$build_dir" --parallel
 
 if [ "$mode" = run ]; then
   exec "$build_dir/SnippetronII"
+fi
+if [ "$mode" = bench ]; then
+  exec bench/run.sh "$build_dir"
 fi
 if [ "$mode" = install ]; then
   cmake --install "$build_dir" --prefix "$prefix"

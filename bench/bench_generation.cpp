@@ -56,7 +56,7 @@ void BM_RandomPage(benchmark::State& state) {
   const QByteArray plainPath = scratch().filePath("plain.html").toLocal8Bit();
   GenerateRandomPage();
   const QByteArray bytes = platform::toWindows1252(Form3->Memo1->Lines.Text());
-  double plain = 0;
+  double plain = 0, ours = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     GenerateRandomPage();
@@ -64,10 +64,12 @@ void BM_RandomPage(benchmark::State& state) {
     const auto saved = Clock::now();
     plainWrite(plainPath, bytes);
     plain += seconds(Clock::now() - saved);
+    ours += seconds(saved - start);
     state.SetIterationTime(seconds(saved - start));
   }
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
   state.counters["plain_write_ms"] = plain / static_cast<double>(state.iterations()) * 1000;
+  state.counters["ratio"] = ours / plain;
   state.SetComplexityN(state.range(0));
 }
 

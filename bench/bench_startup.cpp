@@ -13,11 +13,20 @@
 
 namespace {
 
+// One connection for the whole run: an X server may reset when its last client leaves.
+Display* display() {
+  static Display* connection = [] {
+    Display* opened = XOpenDisplay(nullptr);
+    if (!opened) throw std::runtime_error("no X display");
+    XSelectInput(opened, DefaultRootWindow(opened), SubstructureNotifyMask);
+    return opened;
+  }();
+  return connection;
+}
+
 double secondsToFirstWindow(const char* program) {
-  Display* display = XOpenDisplay(nullptr);
-  if (!display) throw std::runtime_error("no X display");
-  XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
-  XSync(display, False);
+  Display* x = display();
+  XSync(x, True);  // forget the events of earlier runs
 
   const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
@@ -26,13 +35,12 @@ double secondsToFirstWindow(const char* program) {
     _exit(127);
   }
   XEvent event;
-  do XNextEvent(display, &event);
+  do XNextEvent(x, &event);
   while (event.type != MapNotify);
   const auto shown = std::chrono::steady_clock::now();
 
   kill(child, SIGTERM);
   waitpid(child, nullptr, 0);
-  XCloseDisplay(display);
   return std::chrono::duration<double>(shown - start).count();
 }
 
