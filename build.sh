@@ -20,15 +20,15 @@ if [ "$mode" = uninstall ]; then
   exec "$uninstaller"
 fi
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libjpeg62-turbo-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libx11-dev libjpeg62-turbo-dev
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xauth xdotool xclip libx11-dev chromium desktop-file-utils)
+  packages+=(xvfb xauth xdotool xclip chromium desktop-file-utils)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi
 if [ "$mode" = bench ]; then
-  packages+=(xvfb xauth xdotool libx11-dev libbenchmark-dev time bc)
+  packages+=(xvfb xauth xdotool libbenchmark-dev time bc)
 fi
 
 as_root() {

@@ -56,14 +56,8 @@ QString Strings::operator[](int index) const {
 
 LineViews Strings::Views() const {
   LineViews views;
-  QChar separator = QLatin1Char('\n');
-  if (memo_.onlyGathered()) {
-    views.text = memo_.gathered_;
-  } else {
-    memo_.flush();
-    views.text = memo_.document()->toRawText();
-    separator = QChar::ParagraphSeparator;
-  }
+  QChar separator;
+  views.text = memo_.content(&separator);
   if (views.text.isEmpty()) return views;
   views.lines = QStringView(views.text).split(separator);
   if (views.lines.last().isEmpty()) views.lines.removeLast();  // after a final line break
@@ -77,23 +71,15 @@ QStringList Strings::Items() const {
 }
 
 QString Strings::Text() const {
-  if (memo_.onlyGathered()) return withCrLf(memo_.gathered_, QLatin1Char('\n'));
-  memo_.flush();
-  // Raw text: toPlainText() would turn no-break spaces into blanks.
-  return withCrLf(memo_.document()->toRawText(), QChar::ParagraphSeparator);
+  QChar separator;
+  const QString content = memo_.content(&separator);
+  return withCrLf(content, separator);
 }
 
 QByteArray Strings::Bytes() const {
-  QString raw;
-  QStringView text = memo_.gathered_;
-  QChar separator = QLatin1Char('\n');
-  if (!memo_.onlyGathered()) {
-    memo_.flush();
-    raw = memo_.document()->toRawText();
-    text = raw;
-    separator = QChar::ParagraphSeparator;
-  }
-  return toWindows1252(text, separator);
+  QChar separator;
+  const QString content = memo_.content(&separator);
+  return toWindows1252(content, separator);
 }
 
 void Strings::SaveToFile(const QString& path) const {
@@ -128,6 +114,17 @@ void Memo::discardGathered() {
 
 bool Memo::onlyGathered() const {
   return !gathered_.isEmpty() && document()->isEmpty();
+}
+
+QString Memo::content(QChar* lineSeparator) {
+  if (onlyGathered()) {
+    *lineSeparator = QLatin1Char('\n');
+    return gathered_;
+  }
+  flush();
+  *lineSeparator = QChar::ParagraphSeparator;
+  // Raw text: toPlainText() would turn no-break spaces into blanks.
+  return document()->toRawText();
 }
 
 void Memo::flush() {

@@ -71,6 +71,8 @@ class Memo : public QPlainTextEdit {
   void discardGathered();
   // True when the whole text is in gathered_ and the document is empty.
   bool onlyGathered() const;
+  // The whole text, its lines ending or separated by the separator it reports.
+  QString content(QChar* lineSeparator);
   // Puts the gathered lines into the document.
   void flush();
 
