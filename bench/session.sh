@@ -14,19 +14,12 @@ printf '#!/bin/sh\nexit 0\n' > "$work/bin/iexplore.exe"  # a browser that starts
 chmod +x "$work/bin/iexplore.exe"
 export PATH="$work/bin:$PATH"
 
-visible_window() {
-  local title=$1 size=$2 id
-  for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "${WIDTH}x${HEIGHT}" = "$size" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
+source "$(dirname "$0")/../tests/xwindows.sh"
+CLICK_PAUSE=0.1
 wait_window() {
   for _ in $(seq 200); do visible_window "$@" && return 0; sleep 0.05; done
   echo "no window $*" >&2; exit 1
 }
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.1; }
 
 /usr/bin/time -f %M -o "$work/program.kb" "$work/app/SnippetronII" &
 main=$(wait_window "Vantrel - Snippetron II" 386x290)

@@ -40,17 +40,7 @@ wait_for() {
   fail "timed out waiting for $what"
 }
 
-# The visible window of that title and client size, if any.
-visible_window() {
-  local title=$1 size=$2 id
-  for id in $(xdotool search --onlyvisible --name "^$title\$" 2>/dev/null); do
-    eval "$(xdotool getwindowgeometry --shell "$id")"
-    [ "${WIDTH}x${HEIGHT}" = "$size" ] && { echo "$id"; return 0; }
-  done
-  return 1
-}
-
-click() { xdotool mousemove --window "$1" "$2" "$3" click 1; sleep 0.3; }
+source "$(dirname "$0")/xwindows.sh"
 
 "$launcher" &
 pid=$!
