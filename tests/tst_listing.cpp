@@ -1,6 +1,8 @@
 // The code listing: its lines and text form, saving in the system's code page, and the failures
 // of a save.
 
+#include <unistd.h>
+
 #include <QTemporaryDir>
 
 #include "TestMain.h"
@@ -128,6 +130,13 @@ class ListingTest : public QObject {
                                                  << "Is a directory";
     QTest::newRow("file in place of a folder") << "/dev/null/out.html"
                                                << "Not a directory";
+    // Permissions bind everyone but root, who writes into any folder.
+    if (geteuid() != 0) {
+      static QTemporaryDir locked;
+      QFile::setPermissions(locked.path(), QFile::ReadOwner | QFile::ExeOwner);
+      QTest::newRow("folder without write access")
+          << locked.filePath("out.html") << "Permission denied";
+    }
   }
   void failedSaveRaisesTheErrorAndKeepsTheListing() {
     QFETCH(QString, path);
