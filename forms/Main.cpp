@@ -60,7 +60,6 @@ TForm2::TForm2()
       "Easy! ",
       65);
   Label6->setText(Label6->text() + " ");  // this heading alone ends in a blank
-  Label6->adjustSize();
   Label9 =
       new Label(Panel2,
                 "Images MUST be stored in the same folder as the html page. You can find some "
@@ -131,7 +130,6 @@ TForm2::TForm2()
                       "The referrer info is only printed out when you follow a link to the page "
                       "with this script on it! There for a preview wont work",
                       {16, 144, 209, 39}, normalFont());
-  Label36->setFixedHeight(Label36->heightForWidth(209));
 
   std::tie(Label37, Label38, Label39) = addPanel(
       8, "All Browsers",

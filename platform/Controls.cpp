@@ -15,10 +15,14 @@ void place(QWidget* control, Bounds b) {
 }  // namespace
 
 Label::Label(QWidget* parent, const QString& caption, int left, int top, const QFont& font)
-    : QLabel(caption, parent) {
+    : QLabel(caption, parent), autoSize_(true) {
   setFont(font);
   move(left, top);
-  adjustSize();
+}
+
+bool Label::event(QEvent* e) {
+  if (e->type() == QEvent::Polish && autoSize_) adjustSize();
+  return QLabel::event(e);
 }
 
 Label::Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont& font)

@@ -19,11 +19,18 @@ struct Bounds {
   int left, top, width, height;
 };
 
-// Fixed text. Sized to its text, or of a fixed size with word wrapping.
+// Fixed text. Sized to its text, or of a fixed size with word wrapping. A label sized to its text
+// takes its size when its window is first shown, when its font is at hand.
 class Label : public QLabel {
  public:
   Label(QWidget* parent, const QString& caption, int left, int top, const QFont& font);
   Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont& font);
+
+ protected:
+  bool event(QEvent* event) override;
+
+ private:
+  bool autoSize_ = false;
 };
 
 // A single-line text box.

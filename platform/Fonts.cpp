@@ -11,19 +11,14 @@ QString stripFoundry(const QString& family) {
   return bracket < 0 ? family : family.left(bracket);
 }
 
-// Ordered by how closely they match "MS Sans Serif" in width and look.
-const char* const kStandIns[] = {
-    "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo",   "Arial",
-    "Helvetica",     "Nimbus Sans",          "DejaVu Sans",     "FreeSans"};
-
-QString windowFamily() {
-  static const QString family = [] {
-    const QStringList installed = screenFonts();
-    for (const char* name : kStandIns)
-      if (installed.contains(QLatin1String(name), Qt::CaseInsensitive)) return QString(name);
-    return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-  }();
-  return family;
+// "MS Sans Serif", then its stand-ins by how closely they match it in width and look. Qt takes
+// the first one installed when the font is first used, so building the windows does not wait
+// for the font database.
+const QStringList& windowFamilies() {
+  static const QStringList families = {
+      "MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo",   "Arial",
+      "Helvetica",     "Nimbus Sans",          "DejaVu Sans",     "FreeSans"};
+  return families;
 }
 
 }  // namespace
@@ -40,7 +35,8 @@ QStringList screenFonts() {
 }
 
 QFont windowFont(int pixelHeight, bool bold, bool underline) {
-  QFont font(windowFamily());
+  QFont font;
+  font.setFamilies(windowFamilies());
   font.setPixelSize(pixelHeight);
   font.setBold(bold);
   font.setUnderline(underline);

@@ -23,6 +23,18 @@ class LayoutTest : public QObject {
   }
 
  private slots:
+  void initTestCase() {
+    Form2->show();  // labels take their sizes when shown
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+  }
+
+  void windowFontIsMsSansSerifOrAnInstalledStandIn() {
+    const QFontInfo used(Form2->Label1->font());
+    QVERIFY2(platform::screenFonts().contains(used.family()), qPrintable(used.family()));
+    QCOMPARE(used.pixelSize(), 13);
+    QCOMPARE(QFontInfo(Form2->Label5->font()).pixelSize(), 11);
+  }
+
   void windows() {
     QCOMPARE(Form2->windowTitle(), QString("Vantrel - Snippetron II"));
     QCOMPARE(Form2->size(), QSize(386, 290));
