@@ -108,8 +108,7 @@ TForm2::TForm2()
       "pages you want to use, and you're done! When they open the page with this script - they "
       "will get redirected them to a random link",
       65);
-  Memo1 = new Memo(Panel6, Memo::Wrap::Words);
-  Memo1->setGeometry(24, 104, 321, 65);
+  Memo1 = new Memo(Panel6, Memo::Wrap::Words, {24, 104, 321, 65});
   Memo1->setPlainText("https://www.example.com/\nhttps://www.example.org/news/today.html");
   Label29 = new Label(Panel6, "Type each URL on new line", 112, 176, normalFont());
 

@@ -21,8 +21,9 @@ char encodeCodePoint(char32_t c) {
 }  // namespace
 
 QByteArray toWindows1252(QStringView text, QChar lineBreak) {
-  const char16_t separator = lineBreak.unicode();
-  const qsizetype breaks = separator ? text.count(lineBreak) : 0;
+  // Without a line break no character matches: 0x110000 lies beyond Unicode.
+  const char32_t separator = lineBreak.isNull() ? 0x110000 : lineBreak.unicode();
+  const qsizetype breaks = lineBreak.isNull() ? 0 : text.count(lineBreak);
   QByteArray bytes(text.size() + breaks, Qt::Uninitialized);
   char* out = bytes.data();
   const char16_t* in = text.utf16();
@@ -45,20 +46,7 @@ QByteArray toWindows1252(QStringView text, QChar lineBreak) {
 }
 
 QByteArray toWindows1252(QStringView text) {
-  return toWindows1252(text, QChar(u'\0'));
-}
-
-QString fromWindows1252(const QByteArray& bytes) {
-  QString text;
-  text.reserve(bytes.size());
-  for (char b : bytes) {
-    const auto u = static_cast<unsigned char>(b);
-    if (u >= 0x80 && u < 0xA0)
-      text.append(QChar(kHighControls[u - 0x80] ? kHighControls[u - 0x80] : 0xFFFD));
-    else
-      text.append(QChar(u));
-  }
-  return text;
+  return toWindows1252(text, QChar());
 }
 
 }  // namespace platform

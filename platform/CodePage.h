@@ -13,7 +13,4 @@ QByteArray toWindows1252(QStringView text);
 // The same for a text file: each lineBreak character is written as CR LF.
 QByteArray toWindows1252(QStringView text, QChar lineBreak);
 
-// The inverse, for reading such files back; the five unassigned bytes map to U+FFFD.
-QString fromWindows1252(const QByteArray& bytes);
-
 }  // namespace platform

@@ -11,7 +11,7 @@ ComboBox::ComboBox(QWidget* parent, const QString& text, Bounds bounds) : QCombo
   setEditable(true);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
-  setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+  setGeometry(bounds.rect());
   setText(text);
   // Qt selects an item whose text equals the typed text when the field loses the focus or Enter
   // is pressed; here only typing and picking select items.

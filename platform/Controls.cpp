@@ -6,23 +6,10 @@
 #include "platform/Application.h"
 
 namespace platform {
-namespace {
-
-void place(QWidget* control, Bounds b) {
-  control->setGeometry(b.left, b.top, b.width, b.height);
-}
-
-}  // namespace
-
 Label::Label(QWidget* parent, const QString& caption, int left, int top, const QFont& font)
     : QLabel(caption, parent), autoSize_(true) {
   setFont(font);
   move(left, top);
-}
-
-bool Label::event(QEvent* e) {
-  if (e->type() == QEvent::Polish && autoSize_) adjustSize();
-  return QLabel::event(e);
 }
 
 Label::Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont& font)
@@ -30,17 +17,22 @@ Label::Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont
   setFont(font);
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  place(this, bounds);
+  setGeometry(bounds.rect());
+}
+
+bool Label::event(QEvent* e) {
+  if (e->type() == QEvent::Polish && autoSize_) adjustSize();
+  return QLabel::event(e);
 }
 
 Edit::Edit(QWidget* parent, const QString& text, Bounds bounds) : QLineEdit(text, parent) {
-  place(this, bounds);
+  setGeometry(bounds.rect());
 }
 
 Button::Button(QWidget* parent, const QString& caption, Bounds bounds)
     : QPushButton(caption, parent) {
   setAutoDefault(false);
-  place(this, bounds);
+  setGeometry(bounds.rect());
   connect(this, &QPushButton::clicked, this, [this] { runHandler(OnClick); });
 }
 
@@ -49,13 +41,13 @@ Panel::Panel(QWidget* parent, Bounds bounds) : QFrame(parent) {
   setLineWidth(1);
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
-  place(this, bounds);
+  setGeometry(bounds.rect());
 }
 
 Bevel::Bevel(QWidget* parent, Shape shape, Style style, Bounds bounds)
     : QWidget(parent), shape_(shape), style_(style) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
-  place(this, bounds);
+  setGeometry(bounds.rect());
 }
 
 void Bevel::paintEvent(QPaintEvent*) {

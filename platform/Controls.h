@@ -17,6 +17,7 @@ using Event = std::function<void()>;
 
 struct Bounds {
   int left, top, width, height;
+  QRect rect() const { return {left, top, width, height}; }
 };
 
 // Fixed text. Sized to its text, or of a fixed size with word wrapping. A label sized to its text

@@ -36,7 +36,7 @@ QString withoutCr(QString text) {
 }  // namespace
 
 void Strings::Clear() {
-  memo_.discardGathered();
+  memo_.gathered_.clear();
   memo_.clear();
 }
 
@@ -86,7 +86,8 @@ void Strings::SaveToFile(const QString& path) const {
   writeFile(path, Bytes());
 }
 
-Memo::Memo(QWidget* parent, Wrap wrap) : QPlainTextEdit(parent) {
+Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : QPlainTextEdit(parent) {
+  setGeometry(bounds.rect());
   if (wrap == Wrap::None) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -106,10 +107,6 @@ void Memo::lineGathered() {
     QMetaObject::invokeMethod(
         this, [this] { flush(); }, Qt::QueuedConnection);
   }
-}
-
-void Memo::discardGathered() {
-  gathered_.clear();
 }
 
 bool Memo::onlyGathered() const {

@@ -7,6 +7,8 @@
 
 #include <QPlainTextEdit>
 
+#include "platform/Controls.h"
+
 namespace platform {
 
 class Memo;
@@ -52,7 +54,7 @@ class Memo : public QPlainTextEdit {
     None,   // long lines scroll; both scroll bars
     Words,  // long lines wrap on screen; no scroll bars
   };
-  Memo(QWidget* parent, Wrap wrap);
+  Memo(QWidget* parent, Wrap wrap, Bounds bounds);
 
   Strings Lines{*this};
 
@@ -68,7 +70,6 @@ class Memo : public QPlainTextEdit {
  private:
   friend class Strings;
   void lineGathered();
-  void discardGathered();
   // True when the whole text is in gathered_ and the document is empty.
   bool onlyGathered() const;
   // The whole text, its lines ending or separated by the separator it reports.

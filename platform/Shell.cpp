@@ -54,7 +54,7 @@ QString newWindowBrowser() {
 }  // namespace
 
 QString programFolder() {
-  // On Linux the application's file path comes from /proc/self/exe: already the real file.
+  // The real file, symlinks resolved, so a launcher elsewhere previews beside the program.
   const QFileInfo executable(
       QFileInfo(QCoreApplication::applicationFilePath()).canonicalFilePath());
   return QDir::toNativeSeparators(executable.absolutePath()) + QDir::separator();

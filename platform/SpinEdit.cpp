@@ -38,7 +38,7 @@ SpinEdit::SpinEdit(QWidget* parent, int value, int minimum, int maximum, Bounds 
       up_(makeArrow(this, Qt::UpArrow)),
       down_(makeArrow(this, Qt::DownArrow)) {
   setTextMargins(0, 0, kButtonWidth, 0);
-  setGeometry(bounds.left, bounds.top, bounds.width, bounds.height);
+  setGeometry(bounds.rect());
   connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
   connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
 }

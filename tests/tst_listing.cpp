@@ -99,6 +99,7 @@ class ListingTest : public QObject {
     QTest::newRow("outside the code page") << QString::fromUtf8("Ā中") << QByteArray("??");
     QTest::newRow("one ? per code point") << QString::fromUtf8("a😀b") << QByteArray("a?b");
     QTest::newRow("unassigned slot") << QString(QChar(0x81)) << QByteArray("?");
+    QTest::newRow("NUL stays one byte") << QString(QChar(0)) << QByteArray(1, '\0');
   }
   void windows1252Encoding() {
     QFETCH(QString, text);
