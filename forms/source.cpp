@@ -18,6 +18,7 @@ TForm3::TForm3()
   Button3 = new Button(this, "Save to File", {272, 380, 81, 25});
   Button4 = new Button(this, "Close", {376, 380, 75, 25});
   SaveDialog1.Filter = {{"Html (*.html)", "html"}, {"Text (*.txt)", "txt"}};
+  SaveDialog1.OverwritePrompt = true;
 
   Button1->OnClick = [this] { Button1Click(); };
   Button2->OnClick = [this] { Button2Click(); };

@@ -1,6 +1,8 @@
 #include "platform/Dialogs.h"
 
+#include <QFileInfo>
 #include <QMessageBox>
+#include <deque>
 
 #include "platform/Application.h"
 
@@ -8,7 +10,15 @@ namespace platform {
 namespace {
 
 std::function<void(const QString&)> errorBoxHook;
-SaveDialog::Answer nextSaveAnswer;
+std::function<bool(const QString&)> questionHook;
+std::deque<SaveDialog::Answer> nextSaveAnswers;
+
+bool showModal(QFileDialog& dialog) {
+  if (nextSaveAnswers.empty()) return dialog.exec() == QDialog::Accepted;
+  const SaveDialog::Answer answer = std::move(nextSaveAnswers.front());
+  nextSaveAnswers.pop_front();
+  return answer(dialog);
+}
 
 }  // namespace
 
@@ -25,8 +35,20 @@ void setErrorBoxHook(std::function<void(const QString&)> hook) {
   errorBoxHook = std::move(hook);
 }
 
+bool askYesNo(const QString& text) {
+  if (questionHook) return questionHook(text);
+  QMessageBox box(QMessageBox::Warning, Application::title(), text,
+                  QMessageBox::Yes | QMessageBox::No);
+  box.setDefaultButton(QMessageBox::No);
+  return box.exec() == QMessageBox::Yes;
+}
+
+void setQuestionHook(std::function<bool(const QString&)> hook) {
+  questionHook = std::move(hook);
+}
+
 void SaveDialog::setNextAnswer(Answer answer) {
-  nextSaveAnswer = std::move(answer);
+  nextSaveAnswers.push_back(std::move(answer));
 }
 
 bool SaveDialog::Execute() {
@@ -47,18 +69,21 @@ bool SaveDialog::Execute() {
   };
   QObject::connect(&dialog, &QFileDialog::filterSelected, &dialog, followSelectedType);
 
-  bool accepted;
-  if (nextSaveAnswer) {
-    const Answer answer = std::exchange(nextSaveAnswer, nullptr);
-    accepted = answer(dialog);
-  } else {
-    accepted = dialog.exec() == QDialog::Accepted;
+  // The question is asked here rather than by the dialog, so that it reads the same whichever
+  // dialog the desktop provides.
+  for (;;) {
+    const bool accepted = showModal(dialog);
+    followSelectedType();
+    const QStringList chosen = dialog.selectedFiles();
+    if (!accepted || chosen.isEmpty() || chosen.first().isEmpty()) return false;
+    const QString file = chosen.first();
+    if (OverwritePrompt && QFileInfo::exists(file) &&
+        !askYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                      .arg(QFileInfo(file).fileName())))
+      continue;
+    FileName = file;
+    return true;
   }
-  followSelectedType();
-  const QStringList chosen = dialog.selectedFiles();
-  if (!accepted || chosen.isEmpty() || chosen.first().isEmpty()) return false;
-  FileName = chosen.first();
-  return true;
 }
 
 }  // namespace platform

@@ -1,7 +1,7 @@
 #pragma once
-// The modal dialogs the program uses: the error box and the save dialog. Each has a "next answer"
-// hook so that a test answers instead of a user and never blocks on a modal window; the real
-// program never sets a hook.
+// The modal dialogs the program uses: the error box, the yes-or-no question and the save dialog.
+// Each has a "next answer" hook so that a test answers instead of a user and never blocks on a
+// modal window; the real program never sets a hook.
 
 #include <QFileDialog>
 #include <QString>
@@ -16,8 +16,16 @@ void showErrorBox(const QString& text);
 // While set, error boxes go to the hook instead of the screen.
 void setErrorBoxHook(std::function<void(const QString& text)> hook);
 
+// A warning box with Yes and No, No the default, captioned with the application title; true for
+// Yes.
+bool askYesNo(const QString& text);
+
+// While set, questions go to the hook, which gives the answer, instead of the screen.
+void setQuestionHook(std::function<bool(const QString& text)> hook);
+
 // The standard dialog for choosing a file to save: file types in order with the first selected,
-// a default extension that follows the selected type, no overwrite question and no read-only box.
+// a default extension that follows the selected type and no read-only box. With OverwritePrompt,
+// choosing a file that exists asks whether to replace it, and No returns to the dialog.
 class SaveDialog {
  public:
   struct FileType {
@@ -27,12 +35,15 @@ class SaveDialog {
 
   QList<FileType> Filter;
   QString FileName;  // the chosen file after Execute() returned true
+  bool OverwritePrompt = false;
 
   // Shows the dialog modally; true when the user confirmed a file name.
   bool Execute();
 
-  // The next Execute() lets the hook answer in place of the user: it gets the configured dialog,
-  // may select a type and type a name, and returns whether to accept.
+  // The next showing of the dialog lets the hook answer in place of the user: it gets the
+  // configured dialog, may select a type and type a name, and returns whether to accept. Answers
+  // set one after another answer the showings in turn (a No to the overwrite question shows the
+  // dialog again).
   using Answer = std::function<bool(QFileDialog& dialog)>;
   static void setNextAnswer(Answer answer);
 };

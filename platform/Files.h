@@ -1,6 +1,12 @@
 #pragma once
-// Writing a whole file. Every failure (create, write, flush, close) raises platform::Error with the
+// Writing a whole file, atomically: the bytes go into a temporary file in the target's folder,
+// reach the disk, and only then take the target's place, so a failure or a kill at any moment
+// leaves either the old file or the whole new one. Every failure raises platform::Error with the
 // file name and the system's reason; a file is never reported as written when it was not.
+//
+// A symlink at the target is kept and the file it points to is replaced; a replaced file keeps
+// its permission bits. A target that is no regular file (a device, a pipe) is written in place,
+// since it cannot be replaced by one.
 
 #include <QByteArray>
 #include <QString>

@@ -1,5 +1,5 @@
-// The Source Code window: Select All, Copy, Save to File through the save dialog, a save that
-// fails, and closing.
+// The Source Code window: Select All, Copy, Save to File through the save dialog and its question
+// before replacing a file, a save that fails, and closing.
 
 #include <QClipboard>
 #include <QTemporaryDir>
@@ -11,7 +11,8 @@ class SourceWindowTest : public QObject {
   Q_OBJECT
 
   platform::Memo* memo() { return Form3->Memo1; }
-  QStringList errors;
+  QStringList errors, questions;
+  bool replaceAnswer = true;
 
   // Answers the next save dialog: checks how it is set up, picks a type and types a name.
   void answerSave(const QString& typedName, int type, QStringList* filters = nullptr) {
@@ -26,11 +27,17 @@ class SourceWindowTest : public QObject {
  private slots:
   void initTestCase() {
     platform::setErrorBoxHook([this](const QString& text) { errors << text; });
+    platform::setQuestionHook([this](const QString& text) {
+      questions << text;
+      return replaceAnswer;
+    });
     Form2->show();
     QVERIFY(QTest::qWaitForWindowActive(Form2));
   }
   void init() {
     errors.clear();
+    questions.clear();
+    replaceAnswer = true;
     Form2->Button2->click();  // Generate Code on the Dynamic Title Bar panel
     QVERIFY(QTest::qWaitForWindowActive(Form3));
   }
@@ -99,13 +106,33 @@ class SourceWindowTest : public QObject {
     QVERIFY(errors.isEmpty());
   }
 
-  void saveReplacesAnExistingFileWithoutAsking() {
+  void replacingAsksFirstAndNoReturnsToTheDialog() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("old.html");
-    platform::writeFile(path, QByteArray(100000, 'x'));
+    const QString path = dir.filePath("index.html");
+    platform::writeFile(path, "<p>mine</p>");
+    replaceAnswer = false;
+    answerSave(path, 0);
+    answerSave(dir.filePath("snippet.html"), 0);  // the dialog again, after No
+    Form3->Button3->click();
+    QCOMPARE(questions, QStringList{"index.html already exists.\nDo you want to replace it?"});
+    QCOMPARE(fileBytes(path), QByteArray("<p>mine</p>"));
+    QCOMPARE(fileBytes(dir.filePath("snippet.html")), memo()->Lines.Bytes());
+
+    replaceAnswer = true;
+    questions.clear();
     answerSave(path, 0);
     Form3->Button3->click();
-    QCOMPARE(fileBytes(path), platform::toWindows1252(memo()->Lines.Text()));
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(fileBytes(path), memo()->Lines.Bytes());
+    QVERIFY(errors.isEmpty());
+  }
+
+  void aNewFileIsNotQuestioned() {
+    QTemporaryDir dir;
+    answerSave(dir.filePath("new.html"), 0);
+    Form3->Button3->click();
+    QVERIFY(questions.isEmpty());
+    QCOMPARE(fileBytes(dir.filePath("new.html")), memo()->Lines.Bytes());
   }
 
   void cancellingWritesNothingAndKeepsTheSelection() {

@@ -1,0 +1,19 @@
+#!/usr/bin/env bash
+# Runs a test program as the ordinary user "nobody" when started as root, so that the cases that
+# permissions decide (which never bind root) run too. Exits 77, counted as skipped, where there is
+# no such user or it cannot reach the program.
+set -u
+if [ "$(id -u)" -ne 0 ]; then
+  echo "already an ordinary user: $(id -un)"
+  exec "$@"
+fi
+user=nobody
+uid=$(id -u "$user" 2>/dev/null) || { echo "SKIP: no user $user"; exit 77; }
+gid=$(id -g "$user")
+as_user=(setpriv --reuid="$uid" --regid="$gid" --clear-groups --reset-env)
+if ! "${as_user[@]}" test -x "$1"; then
+  echo "SKIP: user $user cannot run $1 (a folder on its way is closed to others)"
+  exit 77
+fi
+exec "${as_user[@]}" env HOME=/tmp TMPDIR=/tmp QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+  QT_LOGGING_RULES='qt.qpa.*=false' "$@"
