@@ -23,7 +23,7 @@ fi
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libx11-dev libjpeg62-turbo-dev
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xauth xdotool xclip chromium desktop-file-utils)
+  packages+=(xvfb xauth xdotool xclip chromium firefox-esr desktop-file-utils)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi
@@ -48,8 +48,8 @@ if [ ${#missing[@]} -gt 0 ]; then
 fi
 
 if [ "$mode" = test ]; then
-  # playwright-core drives Debian's Chromium; it downloads no browser of its own.
-  (cd tests/browser && npm ci --no-audit --no-fund --loglevel=error)
+  # puppeteer-core drives Debian's Chromium and Firefox ESR; it downloads no browser of its own.
+  (cd tests/browser && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
 fi
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -20,6 +20,10 @@ char encodeCodePoint(char32_t c) {
 
 }  // namespace
 
+bool isInWindows1252(char16_t c) {
+  return c == u'?' || encodeCodePoint(c) != '?';
+}
+
 QByteArray toWindows1252(QStringView text, QChar lineBreak) {
   // Without a line break no character matches: 0x110000 lies beyond Unicode.
   const char32_t separator = lineBreak.isNull() ? 0x110000 : lineBreak.unicode();

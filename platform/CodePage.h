@@ -7,6 +7,9 @@
 
 namespace platform {
 
+// Whether the code page has this character (one UTF-16 unit: a surrogate never is).
+bool isInWindows1252(char16_t c);
+
 // One byte per character; a character the code page lacks becomes '?', one per code point.
 QByteArray toWindows1252(QStringView text);
 

@@ -2,6 +2,7 @@
 
 #include "forms/Main.h"
 #include "forms/source.h"
+#include "scripts/Quoting.h"
 
 const std::array<ScriptEntry, 12>& Catalogue() {
   using F = TForm2;
@@ -57,10 +58,10 @@ void GenerateDynamicTitleBar() {
   code.Add("var message = new Array();");
   code.Add("// Set your messages below -- follow the pattern.");
   code.Add("// To use more messages, just add on to the array.");
-  code.Add("message[0] = \"" + message1 + "\";");
-  code.Add("message[1] = \"" + message2 + "\";");
-  code.Add("message[2] = \"" + message3 + "\";");
-  code.Add("message[3] = \"" + message4 + "\";");
+  code.Add("message[0] = \"" + jsString(message1) + "\";");
+  code.Add("message[1] = \"" + jsString(message2) + "\";");
+  code.Add("message[2] = \"" + jsString(message3) + "\";");
+  code.Add("message[3] = \"" + jsString(message4) + "\";");
   code.Add("");
   code.Add("");
   code.Add("// Set the number of repetitions (how many times the arrow");
@@ -138,9 +139,10 @@ void GenerateWeekDayImage() {
 }
 
 void GenerateDateTimeStamp() {
-  const QString dateFace = Form2->ComboBox1->Text();
+  // Each face is an attribute of the markup that a single-quoted JavaScript string writes.
+  const QString dateFace = jsString(htmlAttribute(Form2->ComboBox1->Text()), u'\'');
   const QString dateSize = QString::number(Form2->SpinEdit2->Value());
-  const QString timeFace = Form2->ComboBox2->Text();
+  const QString timeFace = jsString(htmlAttribute(Form2->ComboBox2->Text()), u'\'');
   const QString timeSize = QString::number(Form2->SpinEdit3->Value());
 
   platform::Strings& code = Form3->Memo1->Lines;
@@ -209,7 +211,7 @@ void GenerateNoRightClick() {
   code.Add("return false;");
   code.Add("else if (navigator.appName == 'Microsoft Internet Explorer' &&");
   code.Add("(event.button == 2 || event.button == 3)) {");
-  code.Add("alert(\"" + message + "\");");
+  code.Add("alert(\"" + jsString(message) + "\");");
   code.Add("return false;");
   code.Add("}");
   code.Add("return true;");
@@ -226,7 +228,10 @@ void GenerateNoRightClick() {
 
 void GenerateExpandingWindow() {
   const QString address = Form2->Edit6->Text();
-  const QString linkText = Form2->Edit7->Text();
+  const QString href = htmlAttribute(address);
+  // The address is a single-quoted JavaScript string inside the double-quoted onClick attribute.
+  const QString onClickAddress = htmlAttribute(jsString(address, u'\''));
+  const QString linkText = htmlText(Form2->Edit7->Text());
 
   platform::Strings& code = Form3->Memo1->Lines;
   code.Clear();
@@ -270,13 +275,18 @@ void GenerateExpandingWindow() {
   code.Add("");
   code.Add("<BODY>");
   code.Add("");
-  code.Add("<a href=\"" + address + "\" onClick=\"expandingWindow('" + address +
+  code.Add("<a href=\"" + href + "\" onClick=\"expandingWindow('" + onClickAddress +
            "');return false;\">" + linkText + "</a>");
 }
 
 void GenerateRandomPage() {
   const platform::LineViews list = Form2->Memo1->Lines.Views();
-  const QList<QStringView>& addresses = list.lines;
+  // A line that is empty or holds only blanks names no page: as an address it would send the
+  // visitor to the page itself, again and again.
+  QList<QStringView> addresses;
+  addresses.reserve(list.lines.size());
+  for (QStringView line : list.lines)
+    if (!line.trimmed().isEmpty()) addresses << line;
   // An empty list has no page to pick: every step that would pick one or leave the page is
   // guarded, so the visitor stays and the choosing loop never runs.
   const bool empty = addresses.isEmpty();
@@ -299,7 +309,7 @@ void GenerateRandomPage() {
   code.Add("var page = new Array(howMany+1);");
   code.Add("");
   for (qsizetype i = 0; i < addresses.size(); ++i)
-    code.Add("page[" + QString::number(i) + "]=\"" + addresses[i] + "\";");
+    code.Add("page[" + QString::number(i) + "]=\"" + jsString(addresses[i]) + "\";");
   code.Add("");
   code.Add("function rndnumber() {");
   code.Add("var randscript = -1;");
@@ -427,7 +437,7 @@ void GenerateWriteAndSlide() {
   code.Add("");
   code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
   code.Add("<!-- Begin");
-  code.Add("var Message=\"" + message + "\";");
+  code.Add("var Message=\"" + jsString(message) + "\";");
   code.Add("var place = 1;");
   code.Add("function scrollIn() {");
   code.Add("window.status = Message.substring(0, place);");
@@ -469,7 +479,7 @@ void GenerateConfirmEntry() {
   code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
   code.Add("");
   code.Add("<!-- Begin");
-  code.Add("var agree=confirm(\"" + question + "\");");
+  code.Add("var agree=confirm(\"" + jsString(question) + "\");");
   code.Add("if (agree)");
   code.Add("document.write(\"\");");
   code.Add("else");
@@ -531,7 +541,11 @@ void GenerateWelcomeCookie() {
   code.Add("}");
   code.Add("");
   code.Add("function fixTheDate(date) {");
-  code.Add("     var split = date.split(\" \");");
+  // Today's browsers write the year as the fourth field ("Tue Dec 22 2026 03:22:40 GMT+0000
+  // (...)"); it moves behind the time zone, where older browsers wrote it, so both read alike.
+  code.Add(
+      "     var split = date.replace(/^(\\S+ \\S+ \\S+) (\\d+) (\\S+) (\\S+).*$/, \"$1 $3 $4 "
+      "$2\").split(\" \");");
   code.Add("     var fix_the_time = split[3].split(\":\");");
   code.Add("     var hours = fix_the_time[0];");
   code.Add("     if (hours >= 12) {");
@@ -569,7 +583,7 @@ void GenerateMarquee() {
   code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
   code.Add("");
   code.Add("<!-- Begin");
-  code.Add("mesg = \"" + message + "\";");
+  code.Add("mesg = \"" + jsString(message) + "\";");
   code.Add("isNS = (navigator.appName == \"Netscape\");");
   code.Add("isIE = (navigator.appName == \"Microsoft Internet Explorer\");");
   code.Add("text = (\"<i><font size=" + size + ">\"+mesg+\"</font></i>\")");
@@ -582,6 +596,6 @@ void GenerateMarquee() {
   code.Add("// End -->");
   code.Add("</SCRIPT>");
   code.Add("<NOSCRIPT>");
-  code.Add("<i><font size=" + size + ">" + message + "</font></i>");
+  code.Add("<i><font size=" + size + ">" + htmlText(message) + "</font></i>");
   code.Add("</NOSCRIPT>");
 }

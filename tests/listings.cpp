@@ -1,9 +1,16 @@
 // Writes what the program's generators produce, as Save to File would, for the browser tests:
 // every script at its panel's defaults as "<title in lower case, blanks as hyphens>.html", and
-// the Random Page script with an empty address list as "random-page-empty.html".
-//   listings OUTPUT_FOLDER
+// the Random Page script with an empty address list as "random-page-empty.html". With a cases
+// file, each case also sets the named controls of its script's panel, as typed, generates the
+// script into "<name>.html" and puts the controls back:
+//   [{"name": "...", "script": "Marquee", "values": {"Edit10": "...", "Memo1": "..."}}, ...]
+//   listings OUTPUT_FOLDER [CASES.json]
 
 #include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "forms/Main.h"
 #include "forms/Splash.h"
@@ -17,12 +24,70 @@ void save(const QString& folder, const QString& name) {
   Form3->Memo1->Lines.SaveToFile(QDir(folder).filePath(name + ".html"));
 }
 
+// The text controls of the panels by name, each as a way to read and set its text.
+struct TextControl {
+  std::function<QString()> text;
+  std::function<void(const QString&)> setText;
+};
+
+QMap<QString, TextControl> textControls() {
+  QMap<QString, TextControl> controls;
+  const QList<std::pair<const char*, platform::Edit*>> edits = {
+      {"Edit1", Form2->Edit1},  {"Edit2", Form2->Edit2}, {"Edit3", Form2->Edit3},
+      {"Edit4", Form2->Edit4},  {"Edit5", Form2->Edit5}, {"Edit6", Form2->Edit6},
+      {"Edit7", Form2->Edit7},  {"Edit8", Form2->Edit8}, {"Edit9", Form2->Edit9},
+      {"Edit10", Form2->Edit10}};
+  for (auto [name, edit] : edits)
+    controls[name] = {[edit] { return edit->Text(); },
+                      [edit](const QString& text) { edit->setText(text); }};
+  for (auto [name, combo] :
+       {std::pair{"ComboBox1", Form2->ComboBox1}, {"ComboBox2", Form2->ComboBox2}})
+    controls[name] = {[combo] { return combo->Text(); },
+                      [combo](const QString& text) { combo->setText(text); }};
+  controls["Memo1"] = {[] { return Form2->Memo1->toPlainText(); },
+                       [](const QString& text) { Form2->Memo1->setPlainText(text); }};
+  return controls;
+}
+
+int writeCases(const QString& folder, const QString& casesFile) {
+  QFile file(casesFile);
+  if (!file.open(QIODevice::ReadOnly)) {
+    std::fprintf(stderr, "cannot read %s\n", qPrintable(casesFile));
+    return 1;
+  }
+  const QMap<QString, TextControl> controls = textControls();
+  for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
+    const QJsonObject testCase = value.toObject();
+    const ScriptEntry* entry = nullptr;
+    for (const ScriptEntry& candidate : Catalogue())
+      if (candidate.title == testCase["script"].toString()) entry = &candidate;
+    if (!entry) {
+      std::fprintf(stderr, "no script %s\n", qPrintable(testCase["script"].toString()));
+      return 1;
+    }
+    const QJsonObject values = testCase["values"].toObject();
+    QMap<QString, QString> defaults;
+    for (const QString& name : values.keys()) {
+      if (!controls.contains(name)) {
+        std::fprintf(stderr, "no control %s\n", qPrintable(name));
+        return 1;
+      }
+      defaults[name] = controls[name].text();
+      controls[name].setText(values[name].toString());
+    }
+    entry->generator();
+    save(folder, testCase["name"].toString());
+    for (const QString& name : defaults.keys()) controls[name].setText(defaults[name]);
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   platform::Application application(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: listings OUTPUT_FOLDER\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "usage: listings OUTPUT_FOLDER [CASES.json]\n");
     return 2;
   }
   const QString folder = QString::fromLocal8Bit(argv[1]);
@@ -37,5 +102,5 @@ int main(int argc, char** argv) {
   Form2->Memo1->setPlainText("");
   GenerateRandomPage();
   save(folder, "random-page-empty");
-  return 0;
+  return argc == 3 ? writeCases(folder, QString::fromLocal8Bit(argv[2])) : 0;
 }

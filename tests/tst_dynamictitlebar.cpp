@@ -39,10 +39,11 @@ class DynamicTitleBarTest : public QObject {
         << QStringList{"", "b", "c", "d"} << "200"
         << QStringList{"message[0] = \"\";", "message[1] = \"b\";", "message[2] = \"c\";",
                        "message[3] = \"d\";", speedLine.arg(200)};
-    QTest::newRow("blanks kept, quotes verbatim")
+    QTest::newRow("blanks kept, quotes escaped")
         << QStringList{"  lead", "trail  ", " ", "say \"hi\""} << "-5"
         << QStringList{"message[0] = \"  lead\";", "message[1] = \"trail  \";",
-                       "message[2] = \" \";", "message[3] = \"say \"hi\"\";", speedLine.arg(-5)};
+                       "message[2] = \" \";", "message[3] = \"say \\\"hi\\\"\";",
+                       speedLine.arg(-5)};
     QTest::newRow("empty speed") << QStringList{"a", "b", "c", "d"} << ""
                                  << QStringList{"message[0] = \"a\";", "message[1] = \"b\";",
                                                 "message[2] = \"c\";", "message[3] = \"d\";",

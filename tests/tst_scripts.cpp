@@ -167,11 +167,12 @@ class ScriptsTest : public QObject {
     QTest::addColumn<QStringList>("entries");
     QTest::newRow("one line") << "a.html" << QStringList{"page[0]=\"a.html\";"};
     QTest::newRow("trailing line break") << "a.html\n" << QStringList{"page[0]=\"a.html\";"};
-    QTest::newRow("two trailing line breaks")
-        << "a.html\n\n"
-        << QStringList{"page[0]=\"a.html\";", "page[1]=\"\";"};
-    QTest::newRow("empty line between")
-        << "a\n\nb" << QStringList{"page[0]=\"a\";", "page[1]=\"\";", "page[2]=\"b\";"};
+    QTest::newRow("two trailing line breaks") << "a.html\n\n" << QStringList{"page[0]=\"a.html\";"};
+    QTest::newRow("empty and blank lines are no entries")
+        << "\na\n\n  \n\t\nb\n " << QStringList{"page[0]=\"a\";", "page[1]=\"b\";"};
+    QTest::newRow("quotes and backslashes escaped")
+        << "x.html?q=\"a\"\nC:\\site\\"
+        << QStringList{"page[0]=\"x.html?q=\\\"a\\\"\";", "page[1]=\"C:\\\\site\\\\\";"};
     QTest::newRow("blanks kept") << "  a  \n b"
                                  << QStringList{"page[0]=\"  a  \";", "page[1]=\" b\";"};
     QStringList eleven, elevenEntries;
@@ -196,8 +197,14 @@ class ScriptsTest : public QObject {
     QCOMPARE(snippet.last(), QString("</HEAD>"));
   }
 
+  void randomPageWithAnEmptyListStaysOnThePage_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank lines only") << " \n\n\t\n";
+  }
   void randomPageWithAnEmptyListStaysOnThePage() {
-    Form2->Memo1->setPlainText("");
+    QFETCH(QString, list);
+    Form2->Memo1->setPlainText(list);
     const QStringList snippet = generate(GenerateRandomPage);
     QCOMPARE(snippet.size(), 27);
     QCOMPARE(snippet[10], QString("var howMany = -1;  // max number of items listed below"));

@@ -1,21 +1,24 @@
-// The generated snippets at work in Debian's Chromium: each listing comes from the program's own
-// generators (the listings tool), is served from 127.0.0.1, and is checked for what a visitor
-// sees. Timers and dates are driven by Playwright's clock, so nothing waits on real time.
+// The generated snippets at work in Debian's Chromium and Firefox ESR, both driven by
+// puppeteer-core (Chromium over CDP, Firefox over WebDriver BiDi), the browsers found on PATH.
+// Each listing comes from the program's own generators (the listings tool), is served from
+// 127.0.0.1, and is checked for what a visitor sees. Dates and timers follow a clock that the test
+// drives (clock.mjs), so nothing waits on real time.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
-import { chromium } from 'playwright-core';
+import puppeteer from 'puppeteer-core';
+import { installClock } from './clock.mjs';
 
 const listings = mkdtempSync(join(tmpdir(), 'snippets-'));
 const images = process.env.IMAGES_FOLDER;
+const isRoot = process.getuid?.() === 0;
 let server;
 let base;
-let browser;
 
 function findOnPath(...names) {
   for (const name of names)
@@ -29,11 +32,73 @@ function findOnPath(...names) {
   throw new Error(`none of ${names.join(', ')} is on PATH`);
 }
 
+// Both browsers run in UTC, so the dates the snippets write are the same everywhere.
+const environment = { ...process.env, TZ: 'UTC' };
+const engines = [
+  {
+    name: 'Chromium',
+    launch: (options = {}) => puppeteer.launch({
+      browser: 'chrome',
+      executablePath: findOnPath('chromium', 'chromium-browser', 'google-chrome'),
+      env: environment,
+      args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+             '--disable-component-update', '--disable-sync', ...(isRoot ? ['--no-sandbox'] : [])],
+      ...options,
+    }),
+  },
+  {
+    name: 'Firefox',
+    launch: (options = {}) => puppeteer.launch({
+      browser: 'firefox',
+      executablePath: findOnPath('firefox-esr', 'firefox'),
+      env: environment,
+      ...options,
+    }),
+  },
+];
+
+// The typed values of every text input: text that breaks a literal or the script around it,
+// accents, and characters outside Windows-1252, one of them outside the Basic Multilingual Plane.
+const plainValues = ['He said "hi"', "Don't \"borrow\" my 'pictures'", 'C:\\Users\\me\\site\\',
+                     'Crème brûlée — 5 €', 'Snow ☃, 中文, 😀'];
+const markupValues = ['a</script>b', '<!-- not a comment', '<script>window.typed = 1</script>',
+                      '&amp; & <b>bold</b>'];
+const hostileValues = [...plainValues, ...markupValues];
+const marqueeMarkup = '<b>bold</b> & <u>under</u>';
+
+// Each case: a listing of one script with the typed values set on its panel.
+const cases = [];
+function addCase(name, script, values) {
+  cases.push({ name, script, values });
+  return name;
+}
+const hostile = (input, script, valuesOf, list = hostileValues) =>
+  list.map((value, i) => ({ value, name: addCase(`${input}-${i}`, script, valuesOf(value)) }));
+
+const titleCases = hostile('title', 'Dynamic Title Bar', (v) => ({ Edit1: v }));
+const faceCases = hostile('face', 'Date and Time Stamp', (v) => ({ ComboBox1: v, ComboBox2: v }));
+const alertCases = hostile('alert', 'No Right Click', (v) => ({ Edit5: v }));
+const addressCases = hostile('address', 'Expanding Window', (v) => ({ Edit6: v }));
+const linkTextCases = hostile('link-text', 'Expanding Window', (v) => ({ Edit7: v }), plainValues);
+const statusCases = hostile('status', 'Write and Slide', (v) => ({ Edit8: v }));
+const confirmCases = hostile('confirm', 'Confirm Entry', (v) => ({ Edit9: v }));
+const marqueeCases = hostile('marquee', 'Marquee', (v) => ({ Edit10: v }));
+const marqueeMarkupCase = addCase('marquee-markup', 'Marquee', { Edit10: marqueeMarkup });
+// Relative addresses, so that following one stays on this server, which answers 204 and so
+// leaves the visitor on the page; blank lines between them are no entries.
+const randomEntries = hostileValues.map((v) => `page/${v}`);
+const randomHostileCase = addCase('random-hostile', 'Random Page',
+                                  { Memo1: ['', ...randomEntries, '   ', ''].join('\n') });
+const randomBlankCase = addCase('random-blank', 'Random Page', { Memo1: '\n  \n\t\n' });
+// Filled in once the server's port is known.
+let randomLocalCase;
+
 // /snippets/NAME.html is a listing; /images/ holds the day pictures and the Week Day Image
-// listing, as the preview does; /from.html?to=PATH is a page that links to PATH.
+// listing, as the preview does; /from.html?to=PATH is a page that links to PATH; /landing/ is
+// where Random Page sends the visitor. Anything else answers 204, which leaves a page as it is.
 function serve(request, response) {
   const url = new URL(request.url, base);
-  const send = (body, type = 'text/html') => {
+  const send = (body, type = 'text/html; charset=windows-1252') => {
     response.writeHead(200, { 'Content-Type': type });
     response.end(body);
   };
@@ -41,6 +106,7 @@ function serve(request, response) {
     if (url.pathname === '/from.html')
       return send(`<html><body><a id="go" href="${url.searchParams.get('to')}">go</a></body></html>`);
     if (url.pathname === '/snippets/enter.html') return send('<html><body>entered</body></html>');
+    if (url.pathname.startsWith('/landing/')) return send('<html><body>landed</body></html>');
     if (url.pathname === '/images/week-day-image.html')
       return send(readFileSync(join(listings, 'week-day-image.html')));
     const image = url.pathname.match(/^\/images\/(\w+\.jpg)$/);
@@ -48,303 +114,432 @@ function serve(request, response) {
     const listing = url.pathname.match(/^\/snippets\/([\w-]+\.html)$/);
     if (listing) return send(readFileSync(join(listings, listing[1])));
   } catch {}
-  response.writeHead(404);
+  response.writeHead(204);
   response.end();
 }
 
 before(async () => {
-  execFileSync(process.env.LISTINGS_TOOL, [listings]);
   server = createServer(serve);
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   base = `http://127.0.0.1:${server.address().port}`;
-  const isRoot = process.getuid?.() === 0;
-  browser = await chromium.launch({
-    executablePath: findOnPath('chromium', 'chromium-browser', 'google-chrome'),
-    chromiumSandbox: !isRoot,
-    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-           '--disable-component-update', '--disable-sync'],
-  });
+  randomLocalCase = addCase('random-local', 'Random Page',
+                            { Memo1: `${base}/landing/a.html\n${base}/landing/b.html` });
+  writeFileSync(join(listings, 'cases.json'), JSON.stringify(cases));
+  execFileSync(process.env.LISTINGS_TOOL, [listings, join(listings, 'cases.json')]);
 });
 
-after(async () => {
-  await browser?.close();
+after(() => {
   server?.close();
   rmSync(listings, { recursive: true, force: true });
 });
 
-// A fresh visitor: new cookies and history, and when `time` (UTC) is given, a clock that stands
-// still at it until the test moves it on.
-async function visitor(options = {}) {
-  const context = await browser.newContext({ timezoneId: 'UTC', ...options.context });
-  const page = await context.newPage();
-  if (options.time) {
-    const time = new Date(options.time);
-    await page.clock.install({ time: new Date(time.getTime() - 1000) });
-    await page.clock.pauseAt(time);
-  }
-  return { context, page };
-}
-
 const snippet = (name) => `${base}/snippets/${name}.html`;
 
-describe('Dynamic Title Bar', () => {
-  test('cycles the title through the eight patterns with the four messages, 200 ms a step', async () => {
-    const patterns = ['||||||====||| ', '|||=|||===||| ', '|||==|||==||| ', '|||===|||=||| ',
-                      '|||====|||||| ', '|||===|||=||| ', '|||==|||==||| ', '|||=|||===||| '];
-    const expected = (step) =>
-      `${patterns[step % 16 % 8]}Message ${Math.floor(step / 16) % 4 + 1} -----`;
-    const { context, page } = await visitor({ time: '2024-01-01T00:00:00Z' });
-    await page.goto(snippet('dynamic-title-bar'));
-    for (let step = 0; step <= 66; ++step) {
-      assert.equal(await page.title(), expected(step), `after ${step} steps`);
-      await page.clock.runFor(199);
-      assert.equal(await page.title(), expected(step), `just before step ${step + 1}`);
-      await page.clock.runFor(1);
+// Waits until the page's address passes the check, for navigations that no call waits for.
+async function waitForUrl(page, check) {
+  const passes = typeof check === 'string' ? (url) => url === check : check;
+  for (let tries = 0; tries < 200 && !passes(page.url()); ++tries)
+    await new Promise((resolve) => setTimeout(resolve, 50));
+  assert.ok(passes(page.url()), page.url());
+}
+
+for (const engine of engines) {
+  describe(engine.name, () => {
+    let browser;
+    before(async () => { browser = await engine.launch(); });
+    after(async () => { await browser?.close(); });
+
+    // A fresh visitor: its own cookies and history. With `time` (UTC) the page's clock stands
+    // at it until the test moves it on (`runFor`); `init` runs in the page before its scripts;
+    // dialogs are recorded and answered with `answer`. Page errors are recorded too.
+    async function visitor({ time, init, answer = 'accept' } = {}) {
+      const context = await browser.createBrowserContext();
+      const page = await context.newPage();
+      const dialogs = [];
+      const errors = [];
+      page.on('dialog', (dialog) => {
+        dialogs.push([dialog.type(), dialog.message()]);
+        dialog[answer]();
+      });
+      page.on('pageerror', (error) => errors.push(String(error.message ?? error)));
+      if (time) await page.evaluateOnNewDocument(installClock, Date.parse(time));
+      if (init) await page.evaluateOnNewDocument(init);
+      const runFor = (ms) => page.evaluate((step) => window.__clock.runFor(step), ms);
+      return { context, page, dialogs, errors, runFor };
     }
-    await context.close();
-  });
-});
 
-describe('Week Day Image', () => {
-  for (const [day, time] of [['sunday', '2024-01-07T12:00:00Z'], ['saturday', '2024-01-13T23:30:00Z']]) {
-    test(`writes the image of the day: ${day}`, async () => {
-      const { context, page } = await visitor({ time });
-      await page.goto(`${base}/images/week-day-image.html`);
-      const images = await page.$$eval('img', (all) =>
-        all.map((img) => ({ src: img.getAttribute('src'), width: img.naturalWidth })));
-      assert.equal(images.length, 1);
-      assert.equal(images[0].src, `${day}.jpg`);
-      assert.ok(images[0].width > 0, 'the example picture loads from the images folder');
-      await context.close();
-    });
-  }
-});
-
-describe('Date and Time Stamp', () => {
-  for (const [time, date, clock] of [['2024-03-07T00:00:00Z', '3/7/2024', '12:00 A.M.'],
-                                     ['2024-03-07T12:30:00Z', '3/7/2024', '12:30 P.M.'],
-                                     ['2024-12-25T21:05:00Z', '12/25/2024', '9:05 P.M.']]) {
-    test(`writes ${date} and ${clock} in the chosen faces and sizes`, async () => {
-      const { context, page } = await visitor({ time });
-      await page.goto(snippet('date-and-time-stamp'));
-      const fonts = await page.$$eval('center font', (all) =>
-        all.map((f) => [f.getAttribute('size'), f.getAttribute('face'), f.textContent]));
-      assert.deepEqual(fonts, [['2', 'Arial', date], ['0', 'Arial', clock]]);
-      assert.equal(await page.$$eval('center br', (all) => all.length), 1);
-      await context.close();
-    });
-  }
-});
-
-describe('No Right Click', () => {
-  test('installs its handler; in Chromium (appName "Netscape") right presses return false, silently', async () => {
-    const { context, page } = await visitor();
-    const dialogs = [];
-    page.on('dialog', (dialog) => { dialogs.push(dialog.message()); dialog.dismiss(); });
-    await page.goto(snippet('no-right-click'));
-    const state = await page.evaluate(() => ({
-      appName: navigator.appName,
-      installed: [document.onmousedown, document.onmouseup, window.onmousedown,
-                  window.onmouseup].every((handler) => handler === right),
-      right: right({ which: 3 }), middle: right({ which: 2 }), left: right({ which: 1 }),
-    }));
-    assert.deepEqual(state,
-                     { appName: 'Netscape', installed: true, right: false, middle: false, left: true });
-    await page.evaluate(() => {
-      window.menus = [];
-      document.addEventListener('contextmenu', (e) => setTimeout(() => menus.push(e.defaultPrevented)));
-    });
-    await page.mouse.click(20, 20, { button: 'right' });
-    await page.waitForFunction(() => window.menus.length === 1);
-    assert.deepEqual(await page.evaluate(() => window.menus), [false], 'the context menu still opens');
-    assert.deepEqual(dialogs, []);
-    await context.close();
-  });
-});
-
-describe('Expanding Window', () => {
-  test('without a truthy document.all the link loads its address in the same window', async () => {
-    const { context, page } = await visitor();
-    await page.goto(snippet('expanding-window'));
-    assert.equal(await page.evaluate(() => Boolean(document.all)), false);
-    const popups = [];
-    context.on('page', (opened) => popups.push(opened));
-    await Promise.all([page.waitForURL(`${base}/snippets/enter.html`), page.click('text=Click here to enter')]);
-    assert.equal(await page.textContent('body'), 'entered');
-    assert.equal(popups.length, 0);
-    await context.close();
-  });
-});
-
-describe('Random Page', () => {
-  test('sends the visitor to one of the listed addresses, each of them in turn', async () => {
-    const addresses = ['https://www.example.com/', 'https://www.example.org/news/today.html'];
-    const reached = new Set();
-    const { context, page } = await visitor();
-    await context.route(/example\.(com|org)/, (route) =>
-      route.fulfill({ contentType: 'text/html', body: 'landed' }));
-    for (let visit = 0; visit < 40 && reached.size < 2; ++visit) {
-      await page.goto(snippet('random-page'));
-      await page.waitForURL((url) => addresses.includes(url.href));
-      reached.add(page.url());
+    // Loads a listing as a fresh visitor, checks that its script ran without an error, hands the
+    // page to `check` and closes the visitor.
+    async function visit(name, options, check) {
+      const visiting = await visitor(options);
+      await visiting.page.goto(snippet(name), { waitUntil: options.waitUntil ?? 'load' });
+      await check(visiting);
+      assert.deepEqual(visiting.errors, [], 'no page error');
+      await visiting.context.close();
     }
-    assert.deepEqual([...reached].sort(), addresses);
-    await context.close();
-  });
 
-  test('with an empty list the visitor stays on the page and nothing hangs', async () => {
-    const { context, page } = await visitor({ time: '2024-01-01T00:00:00Z' });
-    await page.goto(snippet('random-page-empty'));
-    await page.clock.runFor(1000);
-    assert.deepEqual(await page.evaluate(() => [howMany, typeof quo, location.pathname]),
-                     [-1, 'undefined', '/snippets/random-page-empty.html']);
-    await context.close();
-  });
-});
-
-describe('Browser Information', () => {
-  test('shows the four rows in order', async () => {
-    const { context, page } = await visitor();
-    await page.goto(snippet('browser-information'));
-    const { rows, caption, userAgent, platform } = await page.evaluate(() => ({
-      rows: [...document.querySelectorAll('tr')].map((tr) => [...tr.cells].map((td) => td.textContent)),
-      caption: document.querySelector('caption').textContent,
-      userAgent: navigator.userAgent,
-      platform: navigator.platform,
-    }));
-    assert.equal(caption, 'Your Browser Informations');
-    assert.deepEqual(rows, [
-      ['Browser Name : ', 'Netscape'],
-      ['Platform Name : ', platform],
-      ['Browser Version : ', userAgent.substring(userAgent.indexOf('/') + 1)],
-      ['Is Java enabled ? : ', 'No'],
-    ]);
-    await context.close();
-  });
-});
-
-describe('Referrer', () => {
-  test('shows the referring address as text when reached by a link', async () => {
-    const { context, page } = await visitor();
-    const from = `${base}/from.html?to=/snippets/referrer.html&a=1`;
-    await page.goto(from);
-    await Promise.all([page.waitForURL(snippet('referrer')), page.click('#go')]);
-    assert.equal(await page.innerText('body'), `Thanks for visiting us from ${from}`);
-    await context.close();
-  });
-
-  test('escapes ampersands and angle brackets; they never become markup', async () => {
-    const { context, page } = await visitor();
-    const referrer = 'http://x.test/?a=<b>bold</b>&amp;"q"';
-    await page.addInitScript((value) => {
-      Object.defineProperty(Document.prototype, 'referrer', { get: () => value });
-    }, referrer);
-    await page.goto(snippet('referrer'));
-    assert.equal(await page.innerText('body'), `Thanks for visiting us from ${referrer}`);
-    assert.equal(await page.evaluate(() => document.querySelectorAll('b').length), 0);
-    await context.close();
-  });
-
-  test('shows nothing when opened directly', async () => {
-    const { context, page } = await visitor();
-    await page.goto(snippet('referrer'));
-    assert.equal(await page.innerText('body'), '');
-    await context.close();
-  });
-});
-
-describe('Write and Slide', () => {
-  test('types the text into window.status, holds it, slides it out, and starts again', async () => {
-    const message = 'My cool website';
-    const { context, page } = await visitor({ time: '2024-01-01T00:00:00Z' });
-    await page.goto(snippet('write-and-slide'));
-    const states = [];
-    for (let t = 0; t <= 1800; t += 50) {
-      states.push(await page.evaluate(() => window.status));
-      await page.clock.runFor(50);
-    }
-    const expected = [];
-    for (let i = 1; i <= message.length; ++i) expected.push(message.substring(0, i));  // 0..700 ms
-    for (let t = 750; t < 1000; t += 50) expected.push(message);                        // held 300 ms
-    for (let i = 1; i <= message.length; ++i) expected.push(message.substring(i));     // 1000..1700
-    expected.push('');                                                                   // 1750
-    expected.push('M');                                                                  // 1800: again
-    assert.deepEqual(states, expected);
-    await context.close();
-  });
-});
-
-describe('Confirm Entry', () => {
-  for (const [answer, stays] of [['accept', true], ['dismiss', false]]) {
-    test(`${answer === 'accept' ? 'OK stays on the page' : 'Cancel goes back'}`, async () => {
-      const { context, page } = await visitor();
-      await page.goto(`${base}/from.html?to=/`);
-      const asked = [];
-      page.on('dialog', (dialog) => { asked.push([dialog.type(), dialog.message()]); dialog[answer](); });
-      await page.goto(snippet('confirm-entry'));
-      if (!stays) await page.waitForURL(`${base}/from.html?to=/`);
-      assert.deepEqual(asked, [['confirm', 'Do you wish to continue?']]);
-      assert.equal(page.url(), stays ? snippet('confirm-entry') : `${base}/from.html?to=/`);
-      await context.close();
+    describe('Dynamic Title Bar', () => {
+      test('cycles the title through the eight patterns with the four messages, 200 ms a step', async () => {
+        const patterns = ['||||||====||| ', '|||=|||===||| ', '|||==|||==||| ', '|||===|||=||| ',
+                          '|||====|||||| ', '|||===|||=||| ', '|||==|||==||| ', '|||=|||===||| '];
+        const expected = (step) =>
+          `${patterns[step % 16 % 8]}Message ${Math.floor(step / 16) % 4 + 1} -----`;
+        await visit('dynamic-title-bar', { time: '2024-01-01T00:00:00Z' }, async ({ page, runFor }) => {
+          for (let step = 0; step <= 66; ++step) {
+            assert.equal(await page.title(), expected(step), `after ${step} steps`);
+            await runFor(199);
+            assert.equal(await page.title(), expected(step), `just before step ${step + 1}`);
+            await runFor(1);
+          }
+        });
+      });
     });
-  }
-});
 
-describe('Welcome Cookie', () => {
-  test('greets a first visit, keeps the cookie a year, and greets the later visit over HTTP', async () => {
-    const { context, page } = await visitor();
-    const messages = [];
-    page.on('dialog', (dialog) => { messages.push(dialog.message()); dialog.accept(); });
-    await page.goto(snippet('welcome-cookie'));
-    assert.deepEqual(messages, ['Welcome, This is your first visit here.']);
-    const [cookie] = await context.cookies();
-    assert.equal(cookie.name, 'nfti_date');
-    const days = (cookie.expires * 1000 - Date.now()) / 86400000;
-    assert.ok(days > 364 && days < 366, `the cookie expires in ${days} days`);
+    describe('Week Day Image', () => {
+      for (const [day, time] of [['sunday', '2024-01-07T12:00:00Z'], ['saturday', '2024-01-13T23:30:00Z']]) {
+        test(`writes the image of the day: ${day}`, async () => {
+          const { context, page } = await visitor({ time });
+          await page.goto(`${base}/images/week-day-image.html`);
+          const pictures = await page.$$eval('img', (all) =>
+            all.map((img) => ({ src: img.getAttribute('src'), width: img.naturalWidth })));
+          assert.equal(pictures.length, 1);
+          assert.equal(pictures[0].src, `${day}.jpg`);
+          assert.ok(pictures[0].width > 0, 'the example picture loads from the images folder');
+          await context.close();
+        });
+      }
+    });
 
-    await page.goto(snippet('welcome-cookie'));
-    assert.equal(messages.length, 2);
-    // Chromium writes dates as "Sun Dec 22 2026 10:15:00 GMT+0000 (...)", not in the field order
-    // the snippet reads, so the year stands where the hour is expected.
-    assert.match(messages[1], /^Welcome, Your last visit was on: \w{3} \w{3}, \d{1,2} at \d+:undefined PM, GMT\+0000$/);
-    await context.close();
+    describe('Date and Time Stamp', () => {
+      for (const [time, date, clock] of [['2024-03-07T00:00:00Z', '3/7/2024', '12:00 A.M.'],
+                                         ['2024-03-07T12:30:00Z', '3/7/2024', '12:30 P.M.'],
+                                         ['2024-12-25T21:05:00Z', '12/25/2024', '9:05 P.M.']]) {
+        test(`writes ${date} and ${clock} in the chosen faces and sizes`, async () => {
+          await visit('date-and-time-stamp', { time }, async ({ page }) => {
+            const fonts = await page.$$eval('center font', (all) =>
+              all.map((f) => [f.getAttribute('size'), f.getAttribute('face'), f.textContent]));
+            assert.deepEqual(fonts, [['2', 'Arial', date], ['0', 'Arial', clock]]);
+            assert.equal(await page.$$eval('center br', (all) => all.length), 1);
+          });
+        });
+      }
+    });
+
+    describe('No Right Click', () => {
+      test('installs its handler; the browser calls itself "Netscape", so right presses return false, silently', async () => {
+        await visit('no-right-click', {}, async ({ page, dialogs }) => {
+          const state = await page.evaluate(() => ({
+            appName: navigator.appName,
+            installed: [document.onmousedown, document.onmouseup, window.onmousedown,
+                        window.onmouseup].every((handler) => handler === right),
+            right: right({ which: 3 }), middle: right({ which: 2 }), left: right({ which: 1 }),
+          }));
+          assert.deepEqual(state,
+                           { appName: 'Netscape', installed: true, right: false, middle: false, left: true });
+          await page.evaluate(() => {
+            window.menus = [];
+            document.addEventListener('contextmenu', (e) => setTimeout(() => menus.push(e.defaultPrevented)));
+          });
+          await page.mouse.click(20, 20, { button: 'right' });
+          await page.waitForFunction(() => window.menus.length === 1);
+          assert.deepEqual(await page.evaluate(() => window.menus), [false], 'the context menu still opens');
+          assert.deepEqual(dialogs, []);
+        });
+      });
+    });
+
+    describe('Expanding Window', () => {
+      test('without a truthy document.all the link loads its address in the same window', async () => {
+        const { context, page } = await visitor();
+        await page.goto(snippet('expanding-window'));
+        assert.equal(await page.evaluate(() => Boolean(document.all)), false);
+        await Promise.all([page.waitForNavigation(), page.click('a')]);
+        assert.equal(page.url(), `${base}/snippets/enter.html`);
+        assert.equal(await page.evaluate(() => document.body.textContent), 'entered');
+        assert.equal((await context.pages()).length, 1, 'no window of its own');
+        await context.close();
+      });
+    });
+
+    describe('Random Page', () => {
+      test('sends the visitor to one of the listed addresses, each of them in turn', async () => {
+        const addresses = [`${base}/landing/a.html`, `${base}/landing/b.html`];
+        const reached = new Set();
+        const { context, page } = await visitor();
+        for (let visit = 0; visit < 40 && reached.size < 2; ++visit) {
+          await page.goto(snippet(randomLocalCase));
+          await waitForUrl(page, (url) => addresses.includes(url));
+          reached.add(page.url());
+        }
+        assert.deepEqual([...reached].sort(), addresses);
+        await context.close();
+      });
+
+      for (const [name, what] of [['random-page-empty', 'an empty list'], [randomBlankCase, 'only blank lines']]) {
+        test(`with ${what} the visitor stays on the page and nothing hangs`, async () => {
+          await visit(name, { time: '2024-01-01T00:00:00Z' }, async ({ page, runFor }) => {
+            await runFor(1000);
+            assert.deepEqual(await page.evaluate(() => [howMany, typeof quo, location.pathname]),
+                             [-1, 'undefined', `/snippets/${name}.html`]);
+          });
+        });
+      }
+    });
+
+    describe('Browser Information', () => {
+      test('shows the four rows in order', async () => {
+        await visit('browser-information', {}, async ({ page }) => {
+          const { rows, caption, userAgent, platform } = await page.evaluate(() => ({
+            rows: [...document.querySelectorAll('tr')].map((tr) => [...tr.cells].map((td) => td.textContent)),
+            caption: document.querySelector('caption').textContent,
+            userAgent: navigator.userAgent,
+            platform: navigator.platform,
+          }));
+          assert.equal(caption, 'Your Browser Informations');
+          assert.deepEqual(rows, [
+            ['Browser Name : ', 'Netscape'],
+            ['Platform Name : ', platform],
+            ['Browser Version : ', userAgent.substring(userAgent.indexOf('/') + 1)],
+            ['Is Java enabled ? : ', 'No'],
+          ]);
+        });
+      });
+    });
+
+    describe('Referrer', () => {
+      test('shows the referring address as text when reached by a link', async () => {
+        const { context, page } = await visitor();
+        const from = `${base}/from.html?to=/snippets/referrer.html&a=1`;
+        await page.goto(from);
+        await Promise.all([page.waitForNavigation(), page.click('#go')]);
+        assert.equal(page.url(), snippet('referrer'));
+        assert.equal(await page.evaluate(() => document.body.innerText), `Thanks for visiting us from ${from}`);
+        await context.close();
+      });
+
+      test('escapes ampersands and angle brackets; they never become markup', async () => {
+        const referrer = 'http://x.test/?a=<b>bold</b>&amp;"q"';
+        const init = `Object.defineProperty(Document.prototype, 'referrer', { get: () => ${JSON.stringify(referrer)} });`;
+        await visit('referrer', { init }, async ({ page }) => {
+          assert.equal(await page.evaluate(() => document.body.innerText), `Thanks for visiting us from ${referrer}`);
+          assert.equal(await page.evaluate(() => document.querySelectorAll('b').length), 0);
+        });
+      });
+
+      test('shows nothing when opened directly', async () => {
+        await visit('referrer', {}, async ({ page }) => {
+          assert.equal(await page.evaluate(() => document.body.innerText), '');
+        });
+      });
+    });
+
+    describe('Write and Slide', () => {
+      test('types the text into window.status, holds it, slides it out, and starts again', async () => {
+        const message = 'My cool website';
+        await visit('write-and-slide', { time: '2024-01-01T00:00:00Z' }, async ({ page, runFor }) => {
+          const states = [];
+          for (let t = 0; t <= 1800; t += 50) {
+            states.push(await page.evaluate(() => window.status));
+            await runFor(50);
+          }
+          const expected = [];
+          for (let i = 1; i <= message.length; ++i) expected.push(message.substring(0, i));  // 0..700 ms
+          for (let t = 750; t < 1000; t += 50) expected.push(message);                        // held 300 ms
+          for (let i = 1; i <= message.length; ++i) expected.push(message.substring(i));     // 1000..1700
+          expected.push('');                                                                   // 1750
+          expected.push('M');                                                                  // 1800: again
+          assert.deepEqual(states, expected);
+        });
+      });
+    });
+
+    describe('Confirm Entry', () => {
+      for (const [answer, stays] of [['accept', true], ['dismiss', false]]) {
+        test(`${stays ? 'OK stays on the page' : 'Cancel goes back'}`, async () => {
+          const { context, page, dialogs } = await visitor({ answer });
+          const from = `${base}/from.html?to=/snippets/confirm-entry.html`;
+          await page.goto(from);
+          // The visitor follows a link; after Cancel the snippet's page never finishes loading
+          // in Firefox, so nothing waits for its load.
+          await page.click('#go');
+          await waitForUrl(page, () => dialogs.length === 1);
+          await waitForUrl(page, stays ? snippet('confirm-entry') : from);
+          assert.deepEqual(dialogs, [['confirm', 'Do you wish to continue?']]);
+          await context.close();
+        });
+      }
+    });
+
+    describe('Welcome Cookie', () => {
+      // Today, at a fixed time of day in UTC, and the greeting that names it.
+      const at = (hours, minutes) => {
+        const moment = new Date();
+        moment.setUTCHours(hours, minutes, 9, 0);
+        return moment;
+      };
+      const greeting = (moment, time) => {
+        const [weekday, day, month, year] = moment.toUTCString().replace(',', '').split(' ');
+        return `Welcome, Your last visit was on: ${weekday} ${month}, ${day} at ${time}, ${year}`;
+      };
+
+      for (const [hours, minutes, time] of [[3, 22, '03:22 AM'], [15, 7, '3:07 PM'], [12, 0, '12:00 PM']]) {
+        test(`greets a first visit, keeps the cookie a year, and names the last visit: ${time}`, async () => {
+          const moment = at(hours, minutes);
+          const { context, page, dialogs, errors } = await visitor({ time: moment.toISOString() });
+          await page.goto(snippet('welcome-cookie'));
+          assert.deepEqual(dialogs, [['alert', 'Welcome, This is your first visit here.']]);
+          const [cookie] = await page.cookies();
+          assert.equal(cookie.name, 'nfti_date');
+          const days = (cookie.expires * 1000 - moment.getTime()) / 86400000;
+          assert.ok(days > 364 && days < 366, `the cookie expires in ${days} days`);
+
+          await page.goto(snippet('welcome-cookie'));
+          assert.equal(dialogs.length, 2);
+          assert.equal(dialogs[1][1], greeting(moment, time));
+          assert.deepEqual(errors, []);
+          await context.close();
+        });
+      }
+
+      test('other cookies without nfti_date: the cookie is written and no box is shown', async () => {
+        const { context, page, dialogs } = await visitor();
+        await page.goto(`${base}/from.html`);
+        await page.evaluate(() => { document.cookie = 'other=1'; });
+        await page.goto(snippet('welcome-cookie'));
+        assert.deepEqual(dialogs, []);
+        assert.ok((await page.cookies()).some((c) => c.name === 'nfti_date'));
+        await context.close();
+      });
+    });
+
+    describe('Marquee', () => {
+      const message = 'A great way to get them to see somthing important';
+
+      test('the browser reports "Netscape", so the message is written inside a blink element', async () => {
+        await visit('marquee', {}, async ({ page }) => {
+          const written = await page.evaluate(() => ({
+            blink: document.querySelector('blink > i > font')?.textContent,
+            size: document.querySelector('blink > i > font')?.getAttribute('size'),
+            marquees: document.querySelectorAll('marquee').length,
+          }));
+          assert.deepEqual(written, { blink: message, size: '0', marquees: 0 });
+          assert.ok((await page.evaluate(() => document.body.innerText)).includes(message));
+        });
+      });
+
+      test('with scripting off the NOSCRIPT copy shows, in italics', async () => {
+        // Firefox's remote protocol cannot switch scripting off for a page; a browser of its own
+        // starts with it off.
+        const scriptless = engine.name === 'Firefox'
+          ? await engine.launch({ extraPrefsFirefox: { 'javascript.enabled': false } }) : browser;
+        const context = await scriptless.createBrowserContext();
+        const page = await context.newPage();
+        if (scriptless === browser) await page.setJavaScriptEnabled(false);
+        await page.goto(snippet('marquee'));
+        const seen = await page.evaluate(() => ({
+          text: document.body.innerText,
+          size: document.querySelector('noscript i font')?.getAttribute('size') ??
+                document.querySelector('i font')?.getAttribute('size'),
+          style: getComputedStyle(document.querySelector('i')).fontStyle,
+        }));
+        assert.deepEqual(seen, { text: message, size: '0', style: 'italic' });
+        await context.close();
+        if (scriptless !== browser) await scriptless.close();
+      });
+    });
+
+    describe('typed text stands for itself', () => {
+      for (const { value, name } of titleCases)
+        test(`title bar message ${JSON.stringify(value)}`, async () => {
+          await visit(name, { time: '2024-01-01T00:00:00Z' }, async ({ page }) => {
+            assert.equal(await page.evaluate(() => message[0]), value);
+            assert.equal(await page.title(), `||||||====||| ${value} -----`);
+          });
+        });
+
+      for (const { value, name } of faceCases)
+        test(`font face ${JSON.stringify(value)}`, async () => {
+          await visit(name, { time: '2024-01-01T00:00:00Z' }, async ({ page }) => {
+            assert.deepEqual(await page.$$eval('center font', (all) => all.map((f) => f.getAttribute('face'))),
+                             [value, value]);
+          });
+        });
+
+      // The browser calls itself Internet Explorer here, so that a right press shows the text.
+      const asExplorer = () => {
+        Object.defineProperty(Navigator.prototype, 'appName', { get: () => 'Microsoft Internet Explorer' });
+      };
+      for (const { value, name } of alertCases)
+        test(`No Right Click text ${JSON.stringify(value)}`, async () => {
+          await visit(name, { init: asExplorer }, async ({ page, dialogs }) => {
+            assert.equal(await page.evaluate(() => { window.event = { button: 2 }; return right({}); }), false);
+            assert.deepEqual(dialogs, [['alert', value]]);
+          });
+        });
+
+      for (const { value, name } of addressCases)
+        test(`Expanding Window address ${JSON.stringify(value)}`, async () => {
+          await visit(name, {}, async ({ page }) => {
+            const read = await page.evaluate(() => {
+              const link = document.querySelector('a');
+              let called;
+              window.expandingWindow = (website) => { called = website; };
+              return { href: link.getAttribute('href'), returned: link.onclick(), called };
+            });
+            assert.deepEqual(read, { href: value, returned: false, called: value });
+          });
+        });
+
+      for (const { value, name } of linkTextCases)
+        test(`Expanding Window link text ${JSON.stringify(value)}`, async () => {
+          await visit(name, {}, async ({ page }) => {
+            assert.equal(await page.evaluate(() => document.querySelector('a').textContent), value);
+          });
+        });
+
+      for (const { value, name } of statusCases)
+        test(`Write and Slide text ${JSON.stringify(value)}`, async () => {
+          await visit(name, { time: '2024-01-01T00:00:00Z' }, async ({ page, runFor }) => {
+            assert.equal(await page.evaluate(() => Message), value);
+            await runFor(50 * (value.length - 1));
+            assert.equal(await page.evaluate(() => window.status), value, 'typed out in full');
+          });
+        });
+
+      for (const { value, name } of confirmCases)
+        test(`Confirm Entry question ${JSON.stringify(value)}`, async () => {
+          await visit(name, {}, async ({ dialogs }) => {
+            assert.deepEqual(dialogs, [['confirm', value]]);
+          });
+        });
+
+      for (const { value, name } of marqueeCases)
+        test(`Marquee message ${JSON.stringify(value)}`, async () => {
+          await visit(name, {}, async ({ page }) => {
+            assert.equal(await page.evaluate(() => mesg), value);
+            if (plainValues.includes(value))
+              assert.equal(await page.evaluate(() => document.querySelector('blink font').textContent), value);
+          });
+        });
+
+      test('Marquee message markup becomes elements', async () => {
+        await visit(marqueeMarkupCase, {}, async ({ page }) => {
+          const font = await page.evaluate(() => {
+            const written = document.querySelector('blink > i > font');
+            return [written.querySelector('b')?.textContent, written.querySelector('u')?.textContent,
+                    written.textContent];
+          });
+          assert.deepEqual(font, ['bold', 'under', 'bold & under']);
+        });
+      });
+
+      test('Random Page entries, blank lines left out', async () => {
+        // The page starts to leave at once, for an answer that keeps it: its load never ends in
+        // Firefox, so the test waits only for the document.
+        await visit(randomHostileCase, { waitUntil: 'domcontentloaded' }, async ({ page }) => {
+          assert.deepEqual(await page.evaluate(() => [howMany, page]), [randomEntries.length - 1, randomEntries]);
+        });
+      });
+    });
   });
-
-  test('other cookies without nfti_date: the cookie is written and no box is shown', async () => {
-    const { context, page } = await visitor();
-    await context.addCookies([{ name: 'other', value: '1', url: base }]);
-    const messages = [];
-    page.on('dialog', (dialog) => { messages.push(dialog.message()); dialog.accept(); });
-    await page.goto(snippet('welcome-cookie'));
-    assert.deepEqual(messages, []);
-    assert.ok((await context.cookies()).some((c) => c.name === 'nfti_date'));
-    await context.close();
-  });
-});
-
-describe('Marquee', () => {
-  const message = 'A great way to get them to see somthing important';
-
-  test('Chromium reports "Netscape", so the message is written inside a blink element', async () => {
-    const { context, page } = await visitor();
-    await page.goto(snippet('marquee'));
-    const written = await page.evaluate(() => ({
-      blink: document.querySelector('blink > i > font')?.textContent,
-      size: document.querySelector('blink > i > font')?.getAttribute('size'),
-      marquees: document.querySelectorAll('marquee').length,
-    }));
-    assert.deepEqual(written, { blink: message, size: '0', marquees: 0 });
-    assert.ok((await page.innerText('body')).includes(message));
-    await context.close();
-  });
-
-  test('with scripting off the NOSCRIPT copy shows, in italics', async () => {
-    const { context, page } = await visitor({ context: { javaScriptEnabled: false } });
-    await page.goto(snippet('marquee'));
-    assert.equal(await page.innerText('body'), message);
-    assert.equal(await page.locator('noscript i font').getAttribute('size'), '0');
-    assert.equal(await page.locator('noscript i').evaluate((i) => getComputedStyle(i).fontStyle),
-                 'italic');
-    await context.close();
-  });
-});
+}
