@@ -46,12 +46,18 @@ TForm2::TForm2()
   SpinEdit1 = new SpinEdit(Panel1, 200, 0, 0, {192, 92, 57, 22});
   Label5 = new Label(Panel1, "Speed ( higher = slower )", 64, 96, normalFont());
   Label4 = new Label(Panel1, "Messages", 16, 120, normalFont());
+  Label5->setFocusControl(SpinEdit1, "Speed (higher = slower)");
+  Label4->setFocusControl(Edit1, "Message 1");
+  nameControl(Edit2, "Message 2");
+  nameControl(Edit3, "Message 3");
+  nameControl(Edit4, "Message 4");
 
   Scripts = new ComboBox(this, Catalogue()[0].title, {248, 8, 137, 21});
   QStringList titles;
   for (const ScriptEntry& entry : Catalogue()) titles << entry.title;
   Scripts->setItems(titles);
   Scripts->setMaxVisibleItems(titles.size());
+  nameControl(Scripts, "Script");
 
   std::tie(Label6, Label7, Label8) = addPanel(
       1, "All Browsers",
@@ -80,6 +86,10 @@ TForm2::TForm2()
   Label15 = new Label(Panel3, "Size", 248, 108, normalFont());
   Label13 = new Label(Panel3, "Font for time", 32, 140, normalFont());
   Label16 = new Label(Panel3, "Size", 248, 140, normalFont());
+  Label14->setFocusControl(ComboBox1);
+  Label15->setFocusControl(SpinEdit2, "Size for date");
+  Label13->setFocusControl(ComboBox2);
+  Label16->setFocusControl(SpinEdit3, "Size for time");
 
   std::tie(Label17, Label18, Label19) = addPanel(
       3, "Internet Explorer",
@@ -90,6 +100,7 @@ TForm2::TForm2()
       81);
   Edit5 = new Edit(Panel4, "Sorry, you do not have permission to right click", {24, 152, 321, 21});
   Label20 = new Label(Panel4, "Text to display on right click", 16, 136, normalFont());
+  Label20->setFocusControl(Edit5);
 
   std::tie(Label21, Label22, Label23) = addPanel(
       4, "Best With Internet Explorer",
@@ -101,6 +112,8 @@ TForm2::TForm2()
   Edit7 = new Edit(Panel5, "Click here to enter", {192, 120, 161, 21});
   Label24 = new Label(Panel5, "URL of Link", 16, 104, normalFont());
   Label25 = new Label(Panel5, "Text for link", 192, 104, normalFont());
+  Label24->setFocusControl(Edit6, "URL of link");
+  Label25->setFocusControl(Edit7);
 
   std::tie(Label26, Label27, Label28) = addPanel(
       5, "All Browsers",
@@ -111,6 +124,7 @@ TForm2::TForm2()
   Memo1 = new Memo(Panel6, Memo::Wrap::Words, {24, 104, 321, 65});
   Memo1->setPlainText("https://www.example.com/\nhttps://www.example.org/news/today.html");
   Label29 = new Label(Panel6, "Type each URL on new line", 112, 176, normalFont());
+  Label29->setFocusControl(Memo1, "Addresses, each URL on a new line");
 
   std::tie(Label30, Label31, Label32) = addPanel(
       6, "All Browsers",
@@ -135,6 +149,7 @@ TForm2::TForm2()
       "This statusbar scroller scrolls the entire out and then quickly slides out left.", 33);
   Edit8 = new Edit(Panel9, "My cool website", {32, 112, 305, 21});
   Label40 = new Label(Panel9, "Text to slide", 24, 96, normalFont());
+  Label40->setFocusControl(Edit8);
 
   std::tie(Label41, Label42, Label43) = addPanel(
       9, "All Browsers",
@@ -144,6 +159,7 @@ TForm2::TForm2()
       65);
   Edit9 = new Edit(Panel10, "Do you wish to continue?", {32, 136, 305, 21});
   Label44 = new Label(Panel10, "Message box to say?", 24, 120, normalFont());
+  Label44->setFocusControl(Edit9);
 
   std::tie(Label45, Label46, Label47) = addPanel(
       10, "All Browsers",
@@ -162,6 +178,8 @@ TForm2::TForm2()
   SpinEdit4 = new SpinEdit(Panel12, 0, -7, 7, {312, 128, 41, 22});
   Label51 = new Label(Panel12, "Message Text", 16, 112, normalFont());
   Label53 = new Label(Panel12, "Font Size", 312, 112, normalFont());
+  Label51->setFocusControl(Edit10);
+  Label53->setFocusControl(SpinEdit4);
 
   for (const ScriptEntry& entry : Catalogue())
     (this->*entry.panel)->setVisible(entry.position == 0);
@@ -175,6 +193,7 @@ TForm2::SharedLabels TForm2::addPanel(int position, const QString& compatibility
                                       const QString& description, int descriptionHeight) {
   const ScriptEntry& entry = Catalogue()[position];
   Panel* panel = new Panel(this, {8, 48, 369, 233});
+  nameControl(panel, entry.title);
   this->*entry.panel = panel;
 
   const SharedLabels labels = {

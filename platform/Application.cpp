@@ -4,6 +4,7 @@
 #include <QStyleFactory>
 #include <QWidget>
 
+#include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
 
 namespace platform {
@@ -25,6 +26,7 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
   }
   // The main window's close handler ends the program; closing other windows only hides them.
   setQuitOnLastWindowClosed(false);
+  installAccessibility();
 }
 
 QString Application::title() {

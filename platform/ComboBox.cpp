@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <climits>
 
 #include "platform/Application.h"
 
@@ -9,6 +10,7 @@ namespace platform {
 
 ComboBox::ComboBox(QWidget* parent, const QString& text, Bounds bounds) : QComboBox(parent) {
   setEditable(true);
+  lineEdit()->setMaxLength(INT_MAX);
   setInsertPolicy(QComboBox::NoInsert);
   setCompleter(nullptr);
   setGeometry(bounds.rect());

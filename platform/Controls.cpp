@@ -1,7 +1,11 @@
 #include "platform/Controls.h"
 
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <climits>
 
 #include "platform/Application.h"
 
@@ -20,12 +24,25 @@ Label::Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont
   setGeometry(bounds.rect());
 }
 
+void nameControl(QWidget* control, const QString& name) {
+  control->setAccessibleName(name);
+  if (auto* combo = qobject_cast<QComboBox*>(control); combo && combo->lineEdit())
+    combo->lineEdit()->setAccessibleName(name);
+}
+
+void Label::setFocusControl(QWidget* input, const QString& name) {
+  setBuddy(input);
+  nameControl(input, name.isEmpty() ? text().simplified() : name);
+}
+
 bool Label::event(QEvent* e) {
   if (e->type() == QEvent::Polish && autoSize_) adjustSize();
   return QLabel::event(e);
 }
 
-Edit::Edit(QWidget* parent, const QString& text, Bounds bounds) : QLineEdit(text, parent) {
+Edit::Edit(QWidget* parent, const QString& text, Bounds bounds) : QLineEdit(parent) {
+  setMaxLength(INT_MAX);
+  setText(text);
   setGeometry(bounds.rect());
 }
 
@@ -34,6 +51,15 @@ Button::Button(QWidget* parent, const QString& caption, Bounds bounds)
   setAutoDefault(false);
   setGeometry(bounds.rect());
   connect(this, &QPushButton::clicked, this, [this] { runHandler(OnClick); });
+}
+
+void Button::keyPressEvent(QKeyEvent* event) {
+  const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  if (enter && !event->isAutoRepeat() && isEnabled()) {
+    animateClick();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
 }
 
 Panel::Panel(QWidget* parent, Bounds bounds) : QFrame(parent) {

@@ -20,12 +20,20 @@ struct Bounds {
   QRect rect() const { return {left, top, width, height}; }
 };
 
+// Gives a control the name that screen readers announce; an editable combo box's text field
+// takes the same name.
+void nameControl(QWidget* control, const QString& name);
+
 // Fixed text. Sized to its text, or of a fixed size with word wrapping. A label sized to its text
 // takes its size when its window is first shown, when its font is at hand.
 class Label : public QLabel {
  public:
   Label(QWidget* parent, const QString& caption, int left, int top, const QFont& font);
   Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont& font);
+
+  // Ties the label to the input it stands for: screen readers relate the two and name the input
+  // by the label's caption, or by the name given where the caption alone would not tell.
+  void setFocusControl(QWidget* input, const QString& name = {});
 
  protected:
   bool event(QEvent* event) override;
@@ -34,17 +42,21 @@ class Label : public QLabel {
   bool autoSize_ = false;
 };
 
-// A single-line text box.
+// A single-line text box, without a length limit.
 class Edit : public QLineEdit {
  public:
   Edit(QWidget* parent, const QString& text, Bounds bounds);
   QString Text() const { return text(); }
 };
 
+// A push button; Space, Return and keypad Enter press it when it has the focus.
 class Button : public QPushButton {
  public:
   Button(QWidget* parent, const QString& caption, Bounds bounds);
   Event OnClick;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
 };
 
 // A container with a raised one-pixel bevel, in the button-face colour.

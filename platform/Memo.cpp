@@ -88,6 +88,8 @@ void Strings::SaveToFile(const QString& path) const {
 
 Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : QPlainTextEdit(parent) {
   setGeometry(bounds.rect());
+  // Tab and Shift+Tab move the focus on, as in the other controls; a tab is never typed.
+  setTabChangesFocus(true);
   if (wrap == Wrap::None) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

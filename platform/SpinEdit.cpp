@@ -1,18 +1,21 @@
 #include "platform/SpinEdit.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QToolButton>
 #include <algorithm>
+#include <climits>
 
 namespace platform {
 namespace {
 
 constexpr int kButtonWidth = 15;
 
-QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow) {
+QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
   auto* button = new QToolButton(parent);
+  button->setAccessibleName(name);
   button->setArrowType(arrow);
   button->setAutoRepeat(true);
   button->setFocusPolicy(Qt::NoFocus);
@@ -35,9 +38,15 @@ SpinEdit::SpinEdit(QWidget* parent, int value, int minimum, int maximum, Bounds 
     : QLineEdit(QString::number(value), parent),
       minimum_(minimum),
       maximum_(maximum),
-      up_(makeArrow(this, Qt::UpArrow)),
-      down_(makeArrow(this, Qt::DownArrow)) {
+      up_(makeArrow(this, Qt::UpArrow, QStringLiteral("Increase"))),
+      down_(makeArrow(this, Qt::DownArrow, QStringLiteral("Decrease"))) {
   setTextMargins(0, 0, kButtonWidth, 0);
+  setMaxLength(INT_MAX);
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!QAccessible::isActive()) return;
+    QAccessibleValueChangeEvent changed(this, Value());
+    QAccessible::updateAccessibility(&changed);
+  });
   setGeometry(bounds.rect());
   connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
   connect(down_, &QToolButton::clicked, this, [this] { step(-1); });

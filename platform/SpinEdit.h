@@ -20,6 +20,8 @@ class SpinEdit : public QLineEdit {
   // The whole number the text denotes (decimal, optional sign, 32-bit), else the minimum.
   int Value() const;
   void setValue(int value);
+  int Minimum() const { return minimum_; }
+  int Maximum() const { return maximum_; }
 
   // The reading rule on its own, for any text.
   static int valueOf(const QString& text, int fallback);

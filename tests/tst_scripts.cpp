@@ -257,6 +257,20 @@ class ScriptsTest : public QObject {
     Form3->close();
   }
 
+  void textFieldsHaveNoLengthLimit() {
+    const QString longText(100000, QChar('x'));
+    for (QLineEdit* field : {static_cast<QLineEdit*>(Form2->Edit9), Form2->ComboBox1->lineEdit(),
+                             static_cast<QLineEdit*>(Form2->SpinEdit1)}) {
+      const QString before = field->text();
+      field->setText(longText);
+      QCOMPARE(field->text().size(), longText.size());
+      field->setText(before);
+    }
+    Form2->Edit9->setText(longText);
+    QCOMPARE(generate(GenerateConfirmEntry)[8], "var agree=confirm(\"" + longText + "\");");
+    Form2->Edit9->setText("Do you wish to continue?");
+  }
+
   void welcomeCookieExpiresAYearAfterEachVisit() {
     const QStringList snippet = generate(GenerateWelcomeCookie);
     QCOMPARE(snippet[37],

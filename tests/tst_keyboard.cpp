@@ -1,0 +1,95 @@
+// The program by keyboard alone: Tab and Shift+Tab leave the multi-line boxes without typing a
+// tab, and Return and keypad Enter press the focused button, as Space does.
+
+#include <QClipboard>
+
+#include "TestMain.h"
+#include "scripts/JavaCode.h"
+
+class KeyboardTest : public QObject {
+  Q_OBJECT
+
+  static void choose(int position) {
+    Form2->Scripts->setCurrentIndex(position);
+    emit Form2->Scripts->activated(position);
+  }
+  static void focus(QWidget* control) {
+    control->window()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(control->window()));
+    control->setFocus();
+    QTRY_VERIFY(control->hasFocus());
+  }
+
+ private slots:
+  void initTestCase() {
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    Form2->Button2->click();  // Generate Code: the Dynamic Title Bar listing
+    QVERIFY(QTest::qWaitForWindowActive(Form3));
+  }
+
+  void selectAllThenTabTabLeavesTheListingIntact() {
+    const QString listing = Form3->Memo1->Lines.Text();
+    Form3->Button1->click();  // Select All: the focus is in the listing, all of it selected
+    QTRY_VERIFY(Form3->Memo1->hasFocus());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form3->Button1);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form3->Button2);
+    QCOMPARE(Form3->Memo1->Lines.Text(), listing);
+  }
+
+  void shiftTabLeavesTheListingBackwards() {
+    focus(Form3->Memo1);
+    QTest::keyClick(Form3->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Form3->Button4);
+  }
+
+  void tabLeavesTheAddressList() {
+    choose(5);
+    const QString list = Form2->Memo1->toPlainText();
+    focus(Form2->Memo1);
+    QTest::keyClick(Form2->Memo1, Qt::Key_Tab);
+    QVERIFY(!Form2->Memo1->hasFocus());
+    QCOMPARE(Form2->Memo1->toPlainText(), list);
+    focus(Form2->Memo1);
+    QTest::keyClick(Form2->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Form2->Button12);
+    choose(0);
+  }
+
+  void returnEnterAndSpacePressTheFocusedButton_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::newRow("Return") << int(Qt::Key_Return) << int(Qt::NoModifier);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
+    QTest::newRow("Space") << int(Qt::Key_Space) << int(Qt::NoModifier);
+  }
+  void returnEnterAndSpacePressTheFocusedButton() {
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QApplication::clipboard()->clear();
+    QTextCursor caret = Form3->Memo1->textCursor();
+    caret.clearSelection();
+    Form3->Memo1->setTextCursor(caret);
+    focus(Form3->Button1);  // Select All
+    QTest::keyClick(Form3->Button1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(Form3->Memo1->textCursor().hasSelection());
+    focus(Form3->Button2);  // Copy
+    QTest::keyClick(Form3->Button2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(QApplication::clipboard()->text(), Form3->Memo1->Lines.Text());
+  }
+
+  void enterOnADisabledButtonDoesNothing() {
+    choose(7);  // Referrer, whose Preview is disabled
+    Form3->Memo1->Lines.Add("kept");
+    const QString listing = Form3->Memo1->Lines.Text();
+    QTest::keyClick(Form2->Button15, Qt::Key_Return);
+    QTest::qWait(200);
+    QCOMPARE(Form3->Memo1->Lines.Text(), listing);
+    choose(0);
+  }
+};
+
+SNIPPETRON_TEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"
