@@ -18,6 +18,14 @@ TForm3::TForm3()
   Button2 = new Button(this, "Copy", {168, 380, 81, 25});
   Button3 = new Button(this, "Save to File", {272, 380, 81, 25});
   Button4 = new Button(this, "Close", {376, 380, 75, 25});
+  // The listing grows and shrinks with the window; the button row stays centred at the bottom,
+  // and the window never becomes so small that a button is hidden.
+  for (QWidget* control : {static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Memo1)})
+    anchor(control, Left | Top | Right | Bottom);
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{Bevel2, Button1, Button2, Button3, Button4})
+    anchor(control, Bottom);
+  setMinimumSize(417, 160);
   SaveDialog1.Filter = {{"Html (*.html)", "html"}, {"Text (*.txt)", "txt"}};
   SaveDialog1.OverwritePrompt = true;
 

@@ -3,6 +3,8 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
@@ -13,13 +15,68 @@ namespace {
 QString applicationTitle;
 QWidget* mainForm = nullptr;
 
+// While the display is opened: what Qt's platform code reported, held back so that a failure is
+// told in one line, and the handler to give it to otherwise.
+QtMessageHandler outerHandler = nullptr;
+struct HeldMessage {
+  QtMsgType type;
+  QByteArray category;
+  QString text;
+};
+QList<HeldMessage> heldBack;
+QByteArray programName;
+
+[[noreturn]] void noDesktop(const QString& reason) {
+  std::fprintf(stderr, "%s: needs a graphical desktop: %s\n", programName.constData(),
+               qPrintable(reason));
+  std::_Exit(1);
+}
+
+void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+  if (type == QtFatalMsg) {
+    // Qt's platform code said why, one message per platform it tried; that it could not load a
+    // platform it found only follows from those.
+    QStringList reasons;
+    for (const HeldMessage& held : heldBack)
+      if (!held.text.startsWith(QLatin1String("Could not load the Qt platform plugin")))
+        reasons << held.text;
+    if (reasons.isEmpty()) reasons << message.section(QLatin1Char('\n'), 0, 0);
+    noDesktop(reasons.join(QLatin1String("; ")));
+  }
+  if (QByteArray(context.category).startsWith("qt.qpa")) {
+    heldBack.append({type, context.category, message});
+    return;
+  }
+  outerHandler(type, context, message);
+}
+
+// Called before QApplication opens the display; returns argc for it.
+int& checkDesktop(int& argc, char** argv) {
+  programName = QByteArray(argv[0]).mid(QByteArray(argv[0]).lastIndexOf('/') + 1);
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+    noDesktop(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+  outerHandler = qInstallMessageHandler(whileOpeningTheDisplay);
+  return argc;
+}
+
+// The display is open: messages go their usual way again, the held-back ones first.
+void desktopOpened() {
+  qInstallMessageHandler(outerHandler);
+  for (const HeldMessage& held : std::exchange(heldBack, {}))
+    outerHandler(held.type, QMessageLogContext(nullptr, 0, nullptr, held.category.constData()),
+                 held.text);
+}
+
 void reportException(const std::exception& error) {
   showErrorBox(QString::fromStdString(error.what()));
 }
 
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+Application::Application(int& argc, char** argv) : QApplication(checkDesktop(argc, argv), argv) {
+  desktopOpened();
   if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
     setStyle(classic);
     setPalette(classic->standardPalette());

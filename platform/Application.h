@@ -2,6 +2,10 @@
 // The application object: its title, its main window, the message loop and the default error
 // report. An exception that escapes an event handler abandons that handler, is shown in the error
 // box and the program goes on; no exception ever crosses Qt's own code.
+//
+// Without a desktop to show windows on, the program ends before any window with one line on
+// standard error and exit status 1: neither DISPLAY nor WAYLAND_DISPLAY set (and no platform
+// named in QT_QPA_PLATFORM), or the reason why Qt could not open the display that is set.
 
 #include <QApplication>
 #include <QString>

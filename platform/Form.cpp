@@ -32,6 +32,7 @@ Form::Form(const QString& caption, int clientWidth, int clientHeight, Border bor
   colours.setColor(QPalette::Window, background);
   setPalette(colours);
   setAutoFillBackground(true);
+  designedSize_ = QSize(clientWidth, clientHeight);
   if (border == Border::Sizeable)
     resize(clientWidth, clientHeight);
   else
@@ -50,6 +51,34 @@ bool Form::event(QEvent* e) {
   }
   if (e->type() == QEvent::WindowActivate) runHandler(OnActivate);
   return QWidget::event(e);
+}
+
+void Form::anchor(QWidget* control, int anchors) {
+  anchored_.append({control, control->geometry(), anchors});
+}
+
+namespace {
+
+// One axis of an anchored control: its start and length for the form's growth on that axis.
+std::pair<int, int> follow(int start, int length, int growth, bool first, bool second) {
+  if (first && second) return {start, length + growth};
+  if (second) return {start + growth, length};
+  if (first) return {start, length};
+  return {start + growth / 2, length};
+}
+
+}  // namespace
+
+void Form::resizeEvent(QResizeEvent* e) {
+  QWidget::resizeEvent(e);
+  const QSize growth = size() - designedSize_;
+  for (const Anchored& a : anchored_) {
+    const auto [left, width] = follow(a.designed.left(), a.designed.width(), growth.width(),
+                                      a.anchors & Left, a.anchors & Right);
+    const auto [top, height] = follow(a.designed.top(), a.designed.height(), growth.height(),
+                                      a.anchors & Top, a.anchors & Bottom);
+    a.control->setGeometry(left, top, width, height);
+  }
 }
 
 void Form::closeEvent(QCloseEvent* e) {

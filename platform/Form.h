@@ -1,7 +1,8 @@
 #pragma once
 // A top-level window with a caption, a fixed client size, a border style, a background colour and
 // a font, centred on the desktop when first shown. Its controls are placed at pixel positions by
-// the subclass; the form never lays them out.
+// the subclass. In a sizeable form a control may be anchored: it then follows the form's edges
+// as the form is resized; others keep their places.
 
 #include <QWidget>
 
@@ -23,11 +24,25 @@ class Form : public QWidget {
   Event OnActivate;
   Event OnClose;
 
+  // The edges of the form that a control keeps its distance to. Anchored to both edges of an
+  // axis it stretches with the form; to neither, it stays centred on that axis.
+  enum Anchor { Left = 1, Top = 2, Right = 4, Bottom = 8 };
+  // Anchors the control as it stands now, at the form's designed size.
+  void anchor(QWidget* control, int anchors);
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  struct Anchored {
+    QWidget* control;
+    QRect designed;
+    int anchors;
+  };
+  QSize designedSize_;
+  QList<Anchored> anchored_;
   bool centred_ = false;
 };
 

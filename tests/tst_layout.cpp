@@ -99,6 +99,35 @@ class LayoutTest : public QObject {
     }
   }
 
+  void sourceCodeWindowFollowsItsSize_data() {
+    QTest::addColumn<QSize>("asked");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("as designed") << QSize(514, 412) << QSize(514, 412);
+    QTest::newRow("larger") << QSize(900, 700) << QSize(900, 700);
+    QTest::newRow("smaller") << QSize(450, 250) << QSize(450, 250);
+    QTest::newRow("too small") << QSize(100, 50) << QSize(417, 160);
+  }
+  void sourceCodeWindowFollowsItsSize() {
+    QFETCH(QSize, asked);
+    QFETCH(QSize, size);
+    Form3->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    Form3->resize(asked);
+    QTRY_COMPARE(Form3->size(), size);
+    const QSize growth = size - QSize(514, 412);
+    QCOMPARE(Form3->Memo1->geometry(), QRect(9, 8, 497 + growth.width(), 353 + growth.height()));
+    QCOMPARE(Form3->Bevel1->geometry(), QRect(1, 0, 513 + growth.width(), 369 + growth.height()));
+    const QRect row = Form3->Bevel2->geometry();
+    QVERIFY2(qAbs(row.center().x() - size.width() / 2) <= 1, "the button row is centred");
+    QCOMPARE(size.height() - row.bottom(), 412 - 408);
+    for (QWidget* button : {Form3->Button1, Form3->Button2, Form3->Button3, Form3->Button4}) {
+      QVERIFY(row.contains(button->geometry()));
+      QVERIFY(Form3->rect().contains(button->geometry()));
+    }
+    Form3->resize(514, 412);
+    Form3->close();
+  }
+
   void tabOrderWithinEachPanel_data() {
     QTest::addColumn<QWidgetList>("order");
     QTest::newRow("Dynamic Title Bar")
