@@ -8,7 +8,10 @@
 int main(int argc, char** argv) {
   platform::Application application(argc, argv);
   platform::Application::setTitle("Vantrel - Snippetron II");
-  application.setWindowIcon(QIcon(":/icon.png"));
+  QIcon icon;
+  for (const char* drawing : {":/icon.png", ":/icon@2x.png", ":/icon@3x.png"})
+    icon.addFile(drawing);
+  application.setWindowIcon(icon);
   Form1 = new TForm1;
   Form2 = new TForm2;
   Form3 = new TForm3;

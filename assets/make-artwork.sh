@@ -1,26 +1,39 @@
 #!/usr/bin/env bash
 # Draws the program's own pictures with ImageMagick: the splash picture (396x125), the main
-# window's banner (385x38), both JPEG, and the 32x32 icon in 256 colours. The results are
-# committed; the build only embeds them.
+# window's banner (385x38), both JPEG, and the 32x32 icon in 256 colours, each at 1x and, for
+# screens that scale, at 2x and 3x ("@2x", "@3x"): every length below is multiplied by the scale,
+# so the larger ones are drawn, not blown up. The results are committed; the build only embeds
+# them.
 set -euo pipefail
 cd "$(dirname "$0")"
 font=DejaVu-Sans-Bold
 plain=DejaVu-Sans
 
-convert -size 396x125 gradient:'#0b2a5b'-'#1f7a8c' -rotate 0 \
-  \( -size 396x125 xc:none -fill 'rgba(255,255,255,0.08)' \
-     -draw 'polygon 250,0 396,0 396,125 170,125' \) -composite \
-  -font "$font" -pointsize 34 -fill '#f4f1e8' -annotate +22+58 'Snippetron II' \
-  -font "$plain" -pointsize 12 -fill '#cfe3ea' -annotate +24+82 'Ready-made page scripts for hand-built web pages' \
-  -font "$font" -pointsize 13 -fill '#ffd166' -annotate +24+108 '< / >' \
-  -font "$plain" -pointsize 11 -fill '#cfe3ea' -gravity southeast -annotate +12+10 'Vantrel' \
-  -quality 92 -sampling-factor 4:2:0 -strip splash.jpg
+for s in 1 2 3; do
+  suffix=$([ "$s" = 1 ] && echo "" || echo "@${s}x")
+  px() { local out=() v; for v in "$@"; do out+=($((v * s))); done; echo "${out[*]}"; }
+  read -r sw sh <<<"$(px 396 125)"
+  read -r bw bh <<<"$(px 385 38)"
+  read -r iw <<<"$(px 32)"
 
-convert -size 385x38 gradient:'#0b2a5b'-'#1f7a8c' -rotate 0 \
-  -font "$font" -pointsize 17 -fill '#f4f1e8' -annotate +10+22 'Snippetron II' \
-  -font "$plain" -pointsize 10 -fill '#ffd166' -annotate +140+21 '< / >' \
-  -quality 92 -strip banner.jpg
+  convert -size "${sw}x${sh}" gradient:'#0b2a5b'-'#1f7a8c' \
+    \( -size "${sw}x${sh}" xc:none -fill 'rgba(255,255,255,0.08)' \
+       -draw "polygon $(px 250),0 $(px 396),0 $(px 396),$(px 125) $(px 170),$(px 125)" \) -composite \
+    -font "$font" -pointsize "$(px 34)" -fill '#f4f1e8' -annotate "+$(px 22)+$(px 58)" 'Snippetron II' \
+    -font "$plain" -pointsize "$(px 12)" -fill '#cfe3ea' -annotate "+$(px 24)+$(px 82)" \
+      'Ready-made page scripts for hand-built web pages' \
+    -font "$font" -pointsize "$(px 13)" -fill '#ffd166' -annotate "+$(px 24)+$(px 108)" '< / >' \
+    -font "$plain" -pointsize "$(px 11)" -fill '#cfe3ea' -gravity southeast \
+      -annotate "+$(px 12)+$(px 10)" 'Vantrel' \
+    -quality 92 -sampling-factor 4:2:0 -strip "splash$suffix.jpg"
 
-convert -size 32x32 xc:'#0b2a5b' -fill '#1f7a8c' -draw 'roundrectangle 2,2 29,29 5,5' \
-  -font "$font" -pointsize 15 -fill '#ffd166' -gravity center -annotate +0+0 '</>' \
-  -colors 256 -type Palette PNG8:icon.png
+  convert -size "${bw}x${bh}" gradient:'#0b2a5b'-'#1f7a8c' \
+    -font "$font" -pointsize "$(px 17)" -fill '#f4f1e8' -annotate "+$(px 10)+$(px 22)" 'Snippetron II' \
+    -font "$plain" -pointsize "$(px 10)" -fill '#ffd166' -annotate "+$(px 140)+$(px 21)" '< / >' \
+    -quality 92 -strip "banner$suffix.jpg"
+
+  convert -size "${iw}x${iw}" xc:'#0b2a5b' -fill '#1f7a8c' \
+    -draw "roundrectangle $(px 2),$(px 2) $((iw - 1 - 2 * s)),$((iw - 1 - 2 * s)) $(px 5),$(px 5)" \
+    -font "$font" -pointsize "$(px 15)" -fill '#ffd166' -gravity center -annotate +0+0 '</>' \
+    -colors 256 -type Palette "PNG8:icon$suffix.png"
+done

@@ -31,7 +31,7 @@ int compatibilityLeft(const QString& text) {
 TForm2::TForm2()
     : Form(Application::title(), 386, 290, Border::Single, QColor(192, 192, 192), normalFont()) {
   Bevel1 = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Lowered, {0, 40, 385, 249});
-  Image1 = new Image(this, loadJpegResource(":/banner.jpg"), 0, 0);
+  Image1 = new Image(this, ":/banner.jpg", 0, 0);
   Bevel2 = new Bevel(this, Bevel::Shape::TopLine, Bevel::Style::Raised, {8, 33, 369, 7});
 
   std::tie(Label1, Label2, Label3) = addPanel(

@@ -14,7 +14,7 @@ TForm1* Form1 = nullptr;
 TForm1::TForm1()
     : Form(Application::title(), 397, 126, Border::None,
            QApplication::palette().color(QPalette::Button), windowFont(11)) {
-  Image1 = new Image(this, loadJpegResource(":/splash.jpg"), 1, 1);
+  Image1 = new Image(this, ":/splash.jpg", 1, 1);
   Timer1 = new Timer(this, 2500, true);
   Image1->OnClick = [this] { Image1Click(); };
   Timer1->OnTimer = [this] { Timer1Timer(); };

@@ -5,9 +5,12 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "platform/Application.h"
+#include "platform/Jpeg.h"
 
 namespace platform {
 Label::Label(QWidget* parent, const QString& caption, int left, int top, const QFont& font)
@@ -98,14 +101,31 @@ void Bevel::paintEvent(QPaintEvent*) {
   painter.drawLine(0, bottom, right, bottom);
 }
 
-Image::Image(QWidget* parent, const QImage& picture, int left, int top)
+Image::Image(QWidget* parent, const QString& picture, int left, int top)
     : QWidget(parent), picture_(picture) {
-  setGeometry(left, top, picture.width(), picture.height());
+  drawings_[0] = loadJpegResource(picture);
+  setGeometry(left, top, drawings_[0].width(), drawings_[0].height());
+}
+
+QImage Image::pictureFor(qreal scale) {
+  const int wanted = std::clamp(int(std::ceil(scale - 0.01)), 1, 3);
+  for (int times = wanted; times > 1; --times) {
+    QImage& drawing = drawings_[times - 1];
+    if (drawing.isNull()) {
+      const int dot = picture_.lastIndexOf(QLatin1Char('.'));
+      drawing = loadJpegResource(picture_.left(dot) + QStringLiteral("@%1x").arg(times) +
+                                 picture_.mid(dot));
+      drawing.setDevicePixelRatio(times);
+    }
+    if (!drawing.isNull()) return drawing;
+  }
+  return drawings_[0];
 }
 
 void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawImage(rect(), pictureFor(devicePixelRatioF()));
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {

@@ -80,18 +80,24 @@ class Bevel : public QWidget {
   Style style_;
 };
 
-// A picture drawn unscaled, the control sized to it.
+// A JPEG picture of the program's resources drawn at its own size, the control sized to it. On a
+// screen that scales, the picture's own drawing for that scale ("banner@2x.jpg", "banner@3x.jpg")
+// is shown, the next larger one for a fractional scale, so the picture stays crisp.
 class Image : public QWidget {
  public:
-  Image(QWidget* parent, const QImage& picture, int left, int top);
+  Image(QWidget* parent, const QString& picture, int left, int top);
   Event OnClick;
+
+  // The drawing shown at that scale: the one for the scale rounded up, or the largest there is.
+  QImage pictureFor(qreal scale);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
-  QImage picture_;
+  QString picture_;
+  QImage drawings_[3];  // at 1x, 2x and 3x, each decoded when first needed
 };
 
 // A repeating message-loop timer.

@@ -9,6 +9,10 @@
 namespace platform {
 namespace {
 
+// Qt's own dialog at its default size cuts its last columns short; at this size the name, size,
+// type and date of the files are all whole.
+constexpr QSize kDialogSize(760, 460);
+
 std::function<void(const QString&)> errorBoxHook;
 std::function<bool(const QString&)> questionHook;
 std::deque<SaveDialog::Answer> nextSaveAnswers;
@@ -55,7 +59,10 @@ bool SaveDialog::Execute() {
   QFileDialog dialog;
   dialog.setAcceptMode(QFileDialog::AcceptSave);
   dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setOptions(QFileDialog::DontConfirmOverwrite | QFileDialog::DontUseNativeDialog);
+  // The desktop's own dialog where its platform theme or the desktop portal offers one; Qt's
+  // own otherwise.
+  dialog.setOptions(QFileDialog::DontConfirmOverwrite);
+  dialog.resize(kDialogSize);
   QStringList names;
   for (const FileType& type : Filter) names << type.name;
   dialog.setNameFilters(names);

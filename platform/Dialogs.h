@@ -23,7 +23,8 @@ bool askYesNo(const QString& text);
 // While set, questions go to the hook, which gives the answer, instead of the screen.
 void setQuestionHook(std::function<bool(const QString& text)> hook);
 
-// The standard dialog for choosing a file to save: file types in order with the first selected,
+// The standard dialog for choosing a file to save, the desktop's own where there is one: file
+// types in order with the first selected,
 // a default extension that follows the selected type and no read-only box. With OverwritePrompt,
 // choosing a file that exists asks whether to replace it, and No returns to the dialog.
 class SaveDialog {

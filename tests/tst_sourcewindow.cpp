@@ -2,7 +2,9 @@
 // before replacing a file, a save that fails, and closing.
 
 #include <QClipboard>
+#include <QHeaderView>
 #include <QTemporaryDir>
+#include <QTreeView>
 
 #include "TestMain.h"
 #include "scripts/JavaCode.h"
@@ -135,6 +137,52 @@ class SourceWindowTest : public QObject {
     QCOMPARE(fileBytes(dir.filePath("new.html")), memo()->Lines.Bytes());
   }
 
+  void qtsOwnDialogShowsItsColumnsWhole() {
+    QTemporaryDir dir;
+    platform::writeFile(dir.filePath("index.html"), QByteArray(1234567, 'x'));
+    platform::writeFile(dir.filePath("notes.txt"), QByteArray(123456, 'x'));
+    QDir(dir.path()).mkdir("images");
+    bool nativeAllowed = false;
+    struct Column {
+      QString title;
+      int width, contentWidth;
+    };
+    QList<Column> columns;
+    int viewWidth = 0;
+    platform::SaveDialog::setNextAnswer([&](QFileDialog& dialog) {
+      nativeAllowed = !dialog.testOption(QFileDialog::DontUseNativeDialog);
+      dialog.setDirectory(dir.path());
+      dialog.show();
+      auto* files = dialog.findChild<QTreeView*>();
+      if (!files || !QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()); }))
+        return false;
+      QTest::qWait(100);  // the folder has been read and the view laid out
+      QHeaderView* header = files->header();
+      const QAbstractItemView* view = files;  // where sizeHintForColumn is public
+      for (int column = 0; column < header->count(); ++column)
+        if (!header->isSectionHidden(column)) {
+          const QString title = files->model()->headerData(column, Qt::Horizontal).toString();
+          // What the view needs to show every entry of the column whole, its title too.
+          const int widest = std::max(view->sizeHintForColumn(column),
+                                      header->fontMetrics().horizontalAdvance(title));
+          columns.append({title, header->sectionSize(column), widest});
+        }
+      viewWidth = header->viewport()->width();
+      return false;
+    });
+    Form3->Button3->click();
+    QVERIFY(nativeAllowed);
+    QCOMPARE(columns.size(), 4);
+    int used = 0;
+    for (const Column& column : columns) {
+      QVERIFY2(
+          column.width >= column.contentWidth,
+          qPrintable(
+              QString("%1: %2 < %3").arg(column.title).arg(column.width).arg(column.contentWidth)));
+      used += column.width;
+    }
+    QVERIFY2(used <= viewWidth, qPrintable(QString("%1 of %2 pixels").arg(used).arg(viewWidth)));
+  }
   void cancellingWritesNothingAndKeepsTheSelection() {
     QTemporaryDir dir;
     Form3->Button1->click();

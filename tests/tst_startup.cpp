@@ -39,8 +39,13 @@ class StartupTest : public QObject {
   void picturesAreBuiltInAtTheirSizes_data() {
     QTest::addColumn<QString>("resource");
     QTest::addColumn<QSize>("size");
-    QTest::newRow("splash") << ":/splash.jpg" << QSize(396, 125);
-    QTest::newRow("banner") << ":/banner.jpg" << QSize(385, 38);
+    for (int scale : {1, 2, 3}) {
+      const QString suffix = scale == 1 ? QString() : QString("@%1x").arg(scale);
+      QTest::addRow("splash%s", qPrintable(suffix))
+          << ":/splash" + suffix + ".jpg" << QSize(396, 125) * scale;
+      QTest::addRow("banner%s", qPrintable(suffix))
+          << ":/banner" + suffix + ".jpg" << QSize(385, 38) * scale;
+    }
   }
   void picturesAreBuiltInAtTheirSizes() {
     QFETCH(QString, resource);
@@ -48,11 +53,35 @@ class StartupTest : public QObject {
     QCOMPARE(platform::loadJpegResource(resource).size(), size);
   }
 
-  void iconIs32By32In256Colours() {
-    const QImage icon(":/icon.png");
-    QCOMPARE(icon.size(), QSize(32, 32));
-    QCOMPARE(icon.format(), QImage::Format_Indexed8);
-    QVERIFY(icon.colorCount() <= 256);
+  void iconIs32By32In256ColoursWithItsLargerDrawings() {
+    for (auto [name, side] :
+         {std::pair{":/icon.png", 32}, {":/icon@2x.png", 64}, {":/icon@3x.png", 96}}) {
+      const QImage icon(name);
+      QCOMPARE(icon.size(), QSize(side, side));
+      QCOMPARE(icon.format(), QImage::Format_Indexed8);
+      QVERIFY(icon.colorCount() <= 256);
+    }
+  }
+
+  void eachScaleShowsTheDrawingThatFitsIt_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::addColumn<int>("drawnAt");
+    QTest::newRow("1x") << 1.0 << 1;
+    QTest::newRow("1.25x") << 1.25 << 2;
+    QTest::newRow("1.5x") << 1.5 << 2;
+    QTest::newRow("2x") << 2.0 << 2;
+    QTest::newRow("3x") << 3.0 << 3;
+    QTest::newRow("4x, the largest there is") << 4.0 << 3;
+  }
+  void eachScaleShowsTheDrawingThatFitsIt() {
+    QFETCH(qreal, scale);
+    QFETCH(int, drawnAt);
+    for (platform::Image* image : {Form1->Image1, Form2->Image1}) {
+      const QImage drawing = image->pictureFor(scale);
+      QCOMPARE(drawing.size(), image->size() * drawnAt);
+      QCOMPARE(drawing.devicePixelRatio(), qreal(drawnAt));
+      QCOMPARE(drawing.deviceIndependentSize().toSize(), image->size());
+    }
   }
 
   void brokenJpegDecodesToNothing() {
