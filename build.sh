@@ -1,21 +1,22 @@
 #!/usr/bin/env bash
 # Sets up a Debian 12 machine for Snippetron II, builds it, and then starts it (run), runs the
-# whole test suite (test), runs the benchmarks (bench), or installs it for the current user
-# (install; uninstall removes it). Missing Debian packages are installed without questions;
-# packages already there are left alone, so running it again is cheap.
+# whole test suite (test), runs the benchmarks (bench), installs it for the current user
+# (install; uninstall removes it), or builds its Debian package (package). Missing Debian
+# packages are installed without questions; packages already there are left alone, so running
+# it again is cheap.
 set -euo pipefail
 
-usage() { echo "usage: $0 run|test|bench|install|uninstall" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|bench|install|uninstall|package" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mode=$1
-case "$mode" in run|test|bench|install|uninstall) ;; *) usage ;; esac
+case "$mode" in run|test|bench|install|uninstall|package) ;; *) usage ;; esac
 
 cd "$(dirname "$0")"
 build_dir=${BUILD_DIR:-build}
 prefix=${PREFIX:-$HOME/.local}
 
 if [ "$mode" = uninstall ]; then
-  uninstaller="$prefix/share/snippetron-ii/uninstall.sh"
+  uninstaller="$prefix/lib/snippetron-ii/uninstall.sh"
   [ -x "$uninstaller" ] || { echo "Snippetron II is not installed in $prefix" >&2; exit 1; }
   exec "$uninstaller"
 fi
@@ -24,12 +25,15 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libx11-dev lib
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth xdotool xclip chromium firefox-esr desktop-file-utils
-             dbus-daemon at-spi2-core python3-pyatspi)
+             dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi
 if [ "$mode" = bench ]; then
   packages+=(xvfb xauth xdotool libbenchmark-dev time bc)
+fi
+if [ "$mode" = package ]; then
+  packages+=(dpkg-dev file)
 fi
 
 as_root() {
@@ -51,6 +55,20 @@ fi
 if [ "$mode" = test ]; then
   # puppeteer-core drives Debian's Chromium and Firefox ESR; it downloads no browser of its own.
   (cd tests/browser && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+if [ "$mode" = package ]; then
+  # A build of its own, with all of Debian's hardening flags, for the package under /usr.
+  build_dir=${BUILD_DIR:-build-package}
+  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
+    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+  cmake --build "$build_dir" --parallel --target SnippetronII compressed_documents
+  (cd "$build_dir" && cpack --config CPackConfig.cmake)
+  echo "Built: $(ls "$build_dir"/snippetron-ii_*.deb)"
+  echo "Install it with: sudo apt install ./$(ls "$build_dir"/snippetron-ii_*.deb)"
+  exit 0
 fi
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -1,11 +1,57 @@
-// Snippetron II: starts the application, creates its three windows in order and runs the loop.
+// Snippetron II: answers --help and --version, then starts the application, creates its three
+// windows in order and runs the loop.
+
+#include <QCommandLineParser>
 
 #include "forms/Main.h"
 #include "forms/Splash.h"
 #include "forms/source.h"
 #include "platform/Application.h"
 
+namespace {
+
+struct QtOption {
+  const char* name;
+  bool takesValue;
+};
+
+// Qt's own command-line options, which QApplication reads; they pass through unannounced.
+constexpr QtOption kQtOptions[] = {
+    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
+    {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
+    {"qwindowtitle", true}, {"session", true},          {"display", true},
+    {"geometry", true},   {"style", true},              {"stylesheet", true},
+    {"name", true},       {"reverse", false},           {"widgetcount", false},
+    {"nograb", false},    {"dograb", false},            {"sync", false},
+};
+
+// With any argument given, prints the help or the version, or the error for an unknown option,
+// and ends the program, all before a desktop is needed or a window exists.
+void answerCommandLine(int argc, char** argv) {
+  if (argc < 2) return;
+  QCoreApplication command(argc, argv);
+  QCoreApplication::setApplicationName(QStringLiteral(PACKAGE_NAME));
+  QCoreApplication::setApplicationVersion(QStringLiteral(PACKAGE_VERSION));
+  QCommandLineParser parser;
+  parser.setApplicationDescription(
+      QStringLiteral("Snippetron II: ready-made page scripts for hand-built web pages.\n"
+                     "Qt's standard options (-platform, -style, ...) are passed on to Qt."));
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addHelpOption();
+  parser.addVersionOption();
+  for (const QtOption& qt : kQtOptions) {
+    QCommandLineOption option(QString::fromLatin1(qt.name));
+    if (qt.takesValue) option.setValueName(QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  parser.process(command);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+  answerCommandLine(argc, argv);
   platform::Application application(argc, argv);
   platform::Application::setTitle("Vantrel - Snippetron II");
   QIcon icon;

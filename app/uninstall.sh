@@ -1,14 +1,17 @@
 #!/bin/sh
-# Removes the per-user install of Snippetron II that this script belongs to: the program, its
-# pictures and the preview files it wrote, the launcher, the desktop entry and the icon.
+# Removes the per-user install of Snippetron II that this script belongs to: every file that the
+# install listed in installed-files beside this script, the preview files the program wrote
+# there, and the folders that this leaves empty.
 set -eu
 here=$(cd "$(dirname "$(readlink -f "$0")")" && pwd)
-prefix=$(cd "$here/../.." && pwd)
-for day in sunday monday tuesday wednesday thursday friday saturday; do
-  rm -f "$here/images/$day.jpg"
-done
-rm -f "$here/images/preview.html" "$here/preview.html" "$here/SnippetronII" \
-  "$prefix/bin/snippetron-ii" "$prefix/share/applications/snippetron-ii.desktop" \
-  "$prefix/share/icons/hicolor/32x32/apps/snippetron-ii.png" "$here/uninstall.sh"
-rmdir "$here/images" "$here" 2>/dev/null || true
-echo "Snippetron II removed from $prefix"
+list="$here/installed-files"
+[ -r "$list" ] || { echo "No list of installed files in $here" >&2; exit 1; }
+folders=$(mktemp)
+trap 'rm -f "$folders"' EXIT
+while IFS= read -r file; do
+  rm -f "$file"
+  dirname "$file" >>"$folders"
+done <"$list"
+rm -f "$here/preview.html" "$here/images/preview.html" "$list"
+sort -ru "$folders" | while IFS= read -r folder; do rmdir "$folder" 2>/dev/null || true; done
+echo "Snippetron II removed from $(cd "$here/../.." && pwd)"

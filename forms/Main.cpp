@@ -1,7 +1,11 @@
 #include "forms/Main.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 #include "forms/source.h"
 #include "platform/Application.h"
+#include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/Jpeg.h"
 #include "platform/Shell.h"
@@ -24,6 +28,22 @@ int compatibilityLeft(const QString& text) {
   if (text == "Best With Internet Explorer") return 224;
   if (text == "Best in Internet Explorer") return 232;
   return 288;  // "All Browsers"
+}
+
+// Copies the files beside the preview file (but not the preview itself) into the folder, each
+// where the copy is missing or differs, so a preview there finds what it finds in the program's
+// folder.
+void copyNeighbours(const QString& preview, const QString& folder) {
+  const QFileInfo original(preview);
+  for (const QFileInfo& file : original.dir().entryInfoList(QDir::Files)) {
+    if (file.fileName() == original.fileName()) continue;
+    QFile source(file.filePath());
+    if (!source.open(QIODevice::ReadOnly)) continue;  // what cannot be read is not copied
+    const QByteArray bytes = source.readAll();
+    const QString copy = folder + QLatin1Char('/') + file.fileName();
+    QFile old(copy);
+    if (!old.open(QIODevice::ReadOnly) || old.readAll() != bytes) writeFile(copy, bytes);
+  }
 }
 
 }  // namespace
@@ -250,12 +270,19 @@ void TForm2::GenerateCodeClick(const ScriptEntry& entry) {
 }
 
 QString TForm2::previewPath(const ScriptEntry& entry) {
-  return programFolder() + entry.previewFile;
+  const QString program = programFolder();
+  if (canWriteFolder(program)) return program + entry.previewFile;
+  const QString cache = userCacheFolder(QStringLiteral(PACKAGE_NAME));
+  const QString folder = QFileInfo(entry.previewFile).path();  // "." or "images"
+  makeFolder(cache + folder);
+  if (folder != QLatin1String(".")) copyNeighbours(program + entry.previewFile, cache + folder);
+  return cache + entry.previewFile;
 }
 
 void TForm2::PreviewClick(const ScriptEntry& entry) {
   entry.generator();
-  Form3->Memo1->Lines.SaveToFile(previewPath(entry));
+  const QString path = previewPath(entry);
+  Form3->Memo1->Lines.SaveToFile(path);
   Form3->Memo1->Lines.Clear();
-  openInBrowser(previewPath(entry));
+  openInBrowser(path);
 }

@@ -78,10 +78,13 @@ class TForm2 : public platform::Form {
   // Every Generate Code button runs its script's generator, then shows the Source Code window.
   void GenerateCodeClick(const ScriptEntry& entry);
   // Every Preview button runs its script's generator, saves the listing as the script's preview
-  // file beside the program, clears the listing and opens the file in the browser. A failed save
-  // stops it there: the listing keeps the lines and no browser starts.
+  // file, clears the listing and opens the file in the browser. A failed save stops it there:
+  // the listing keeps the lines and no browser starts.
   void PreviewClick(const ScriptEntry& entry);
-  // The program's folder followed by the script's preview file.
+  // The script's preview file in the program's folder, where the user may write there. Where not
+  // (a system-wide install), the same file in the user's cache folder for the program, whose
+  // folders get a copy of what lies beside the preview in the program's folder (the example day
+  // pictures), so the previewed page finds the same things.
   static QString previewPath(const ScriptEntry& entry);
 
  private:

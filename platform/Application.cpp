@@ -51,11 +51,18 @@ void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context,
   outerHandler(type, context, message);
 }
 
+// Whether the command line names Qt's platform itself ("-platform offscreen").
+bool platformChosen(int argc, char** argv) {
+  for (int i = 1; i + 1 < argc; ++i)
+    if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0) return true;
+  return false;
+}
+
 // Called before QApplication opens the display; returns argc for it.
 int& checkDesktop(int& argc, char** argv) {
   programName = QByteArray(argv[0]).mid(QByteArray(argv[0]).lastIndexOf('/') + 1);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !platformChosen(argc, argv))
     noDesktop(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
   outerHandler = qInstallMessageHandler(whileOpeningTheDisplay);
   return argc;

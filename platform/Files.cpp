@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -136,6 +137,26 @@ void writeFile(const QString& path, const QByteArray& bytes) {
   if (fd.close() != 0) fail(errno);
   if (::rename(temporary.constData(), target.constData()) != 0) fail(errno);
   syncFolder(target);
+}
+
+bool canWriteFolder(const QString& folder) {
+  return ::access(folder.toLocal8Bit().constData(), W_OK | X_OK) == 0;
+}
+
+void makeFolder(const QString& folder) {
+  const QString path = QDir::cleanPath(folder);
+  if (QFileInfo(path).isDir()) return;
+  const QString parent = QFileInfo(path).path();
+  if (parent != path) makeFolder(parent);
+  if (::mkdir(path.toLocal8Bit().constData(), 0777) == 0) return;
+  const int error = errno;
+  if (error != EEXIST || !QFileInfo(path).isDir()) raise("Cannot create folder", path, error);
+}
+
+QString userCacheFolder(const QString& program) {
+  QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
+  if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
+  return QDir::cleanPath(cache) + QLatin1Char('/') + program + QLatin1Char('/');
 }
 
 }  // namespace platform

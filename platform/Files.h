@@ -16,4 +16,16 @@ namespace platform {
 // Creates the file, or replaces it if it exists, and writes exactly these bytes.
 void writeFile(const QString& path, const QByteArray& bytes);
 
+// Whether the user may create and replace files in the folder.
+bool canWriteFolder(const QString& folder);
+
+// Creates the folder and every missing one above it; raises Error "Cannot create folder" with
+// the folder's name and the system's reason when one cannot be made.
+void makeFolder(const QString& folder);
+
+// The user's own cache folder for the named program, with its trailing separator:
+// $XDG_CACHE_HOME/<program>/ where that variable holds an absolute path, else
+// ~/.cache/<program>/. It is not created here.
+QString userCacheFolder(const QString& program);
+
 }  // namespace platform

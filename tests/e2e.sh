@@ -5,7 +5,8 @@
 # window ends the program with exit status 0.
 #   e2e.sh PROGRAM XCLOSE GOLDEN_FOLDER
 # The program runs from a copy in a folder of its own; with E2E_IN_PLACE=1 it runs where it is
-# (an installed launcher, say), and its preview file is looked for beside the real executable.
+# (an installed launcher, say), and its preview file is looked for beside the real executable,
+# or in E2E_PREVIEW_FOLDER where that is set.
 set -euo pipefail
 program=$1 xclose=$2 golden=$3
 
@@ -25,7 +26,8 @@ else
   cp "$program" "$app/SnippetronII"
   launcher="$app/SnippetronII"
 fi
-rm -f "$app/preview.html"
+previews=${E2E_PREVIEW_FOLDER:-$app}
+rm -f "$previews/preview.html"
 cat > "$work/bin/iexplore.exe" <<'SH'
 #!/bin/sh
 { for a in "$@"; do printf '%s\n' "$a"; done; echo --; } >> "$FAKE_BROWSER_LOG"
@@ -58,10 +60,10 @@ xdotool key --window "$main" ctrl+a
 xdotool type --window "$main" --delay 50 mar
 sleep 0.3
 click "$main" 64 260
-wait_for "the preview file" test -s "$app/preview.html"
+wait_for "the preview file" test -s "$previews/preview.html"
 wait_for "the browser" test -s "$work/browser.log"
-cmp "$app/preview.html" "$golden/marquee.html" || fail "the preview file differs"
-[ "$(cat "$work/browser.log")" = "$(printf -- '-new\n%s\n--' "$app/preview.html")" ] ||
+cmp "$previews/preview.html" "$golden/marquee.html" || fail "the preview file differs"
+[ "$(cat "$work/browser.log")" = "$(printf -- '-new\n%s\n--' "$previews/preview.html")" ] ||
   fail "the browser got: $(cat "$work/browser.log")"
 echo "preview written and browser started"
 

@@ -12,24 +12,29 @@ trap 'rm -rf "$root"' EXIT
 prefix="$root/home of a user/.local"
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
-program="$prefix/share/snippetron-ii/SnippetronII"
+folder="$prefix/lib/snippetron-ii"
+program="$folder/SnippetronII"
 [ -x "$program" ] || fail "no program in $program"
 for day in sunday monday tuesday wednesday thursday friday saturday; do
-  [ -s "$prefix/share/snippetron-ii/images/$day.jpg" ] || fail "no $day.jpg"
+  [ -s "$folder/images/$day.jpg" ] || fail "no $day.jpg"
 done
 [ "$(readlink -f "$prefix/bin/snippetron-ii")" = "$(readlink -f "$program")" ] ||
   fail "the launcher does not lead to the program"
-[ -s "$prefix/share/icons/hicolor/32x32/apps/snippetron-ii.png" ] || fail "no icon"
-entry="$prefix/share/applications/snippetron-ii.desktop"
+for size in 32 64 96; do
+  [ -s "$prefix/share/icons/hicolor/${size}x$size/apps/snippetron-ii.png" ] ||
+    fail "no icon of $size pixels"
+done
+[ -s "$prefix/share/man/man1/snippetron-ii.1.gz" ] || fail "no man page"
+entry=$(echo "$prefix"/share/applications/*.desktop)
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qxF "Exec=\"$program\"" "$entry" || fail "the desktop entry starts $(grep ^Exec "$entry")"
 echo "installed and validated"
 
 PATH="$prefix/bin:$PATH" E2E_IN_PLACE=1 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$e2e" snippetron-ii "$xclose" "$golden" || fail "the installed program did not work"
-[ -s "$prefix/share/snippetron-ii/preview.html" ] || fail "no preview beside the installed program"
+[ -s "$folder/preview.html" ] || fail "no preview beside the installed program"
 
-"$prefix/share/snippetron-ii/uninstall.sh" >/dev/null
+"$folder/uninstall.sh" >/dev/null
 left=$(find "$prefix" -type f -o -type l)
 [ -z "$left" ] || fail "left after uninstall: $left"
 echo "uninstalled"

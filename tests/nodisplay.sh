@@ -1,23 +1,41 @@
 #!/usr/bin/env bash
 # Without a desktop the program says so in one line on standard error and exits with status 1:
-# with no display named at all, and with one that cannot be opened.
+# with no display named at all, and with one that cannot be opened. --help and --version answer
+# all the same, since they open no window; an unknown option is refused.
 #   nodisplay.sh PROGRAM
 set -uo pipefail
 program=$1
+name=$(basename "$program")
 failures=0
+fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
+
+# check STATUS EXPECTED_STDERR [VAR=value...] -- [ARGUMENT...]
 check() {
-  local expected=$1; shift
-  local errors status
-  errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" "$program" 2>&1 >/dev/null)
-  status=$?
-  if [ "$status" -eq 1 ] && [ "$errors" = "$expected" ]; then
-    echo "ok: $expected"
+  local status=$1 expected=$2; shift 2
+  local settings=()
+  while [ "$1" != -- ]; do settings+=("$1"); shift; done
+  shift
+  local errors got
+  errors=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "${settings[@]}" \
+    "$program" "$@" 2>&1 >/dev/null)
+  got=$?
+  if [ "$got" -eq "$status" ] && [ "$errors" = "$expected" ]; then
+    echo "ok: ${*:-no arguments} ${settings[*]}: status $got"
   else
-    echo "FAIL: status $status, standard error: $errors (expected: $expected)"
-    failures=$((failures + 1))
+    fail "${*:-no arguments} ${settings[*]}: status $got, standard error: $errors" \
+      "(expected status $status and: $expected)"
   fi
 }
-name=$(basename "$program")
-check "$name: needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set"
-check "$name: needs a graphical desktop: could not connect to display :4242" DISPLAY=:4242
+check 1 "$name: needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set" --
+check 1 "$name: needs a graphical desktop: could not connect to display :4242" DISPLAY=:4242 --
+check 1 "snippetron-ii: Unknown option 'colour'." -- --colour
+check 0 "" -- --help
+check 0 "" -- --version
+
+version=$(env -u DISPLAY "$program" --version)
+[[ "$version" =~ ^snippetron-ii\ [0-9]+(\.[0-9]+)+$ ]] || fail "--version printed: $version"
+help=$(env -u DISPLAY "$program" -h)
+for option in "-h, --help" "-v, --version"; do
+  grep -qF -- "$option" <<<"$help" || fail "--help does not name $option: $help"
+done
 exit "$failures"

@@ -1,10 +1,16 @@
 // Preview: the preview file beside the program, the cleared listing, and the browser started with
 // the file as one argument. A fake browser on PATH records what it was given, so the real spawn
-// code runs. Cases that depend on where the program lies run a copy of this test program there.
+// code runs. Cases that depend on where the program lies run a copy of this test program there,
+// also in a folder the user cannot write, where the preview goes into the user's cache folder.
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
 #include <QTemporaryDir>
+#include <memory>
 
+#include "Mount.h"
 #include "TestMain.h"
 #include "platform/Shell.h"
 #include "scripts/JavaCode.h"
@@ -41,6 +47,58 @@ int runChild(int argc, char** argv) {
   return application.exec();
 }
 
+// Copies this test program into the folder, as the program it stands for.
+QString installCopy(const QString& folder) {
+  QDir().mkpath(folder);
+  const QString copy = QDir(folder).filePath("SnippetronII");
+  QFile::remove(copy);
+  QFile::copy(QCoreApplication::applicationFilePath(), copy);
+  return copy;
+}
+
+// Previews one script with a copy of this program; what it reported.
+QString runCopy(const QString& program, int position,
+                const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+  QProcess child;
+  child.setProcessEnvironment(environment);
+  child.start(program, {"--child", QString::number(position)});
+  child.waitForFinished(30000);
+  return QString::fromUtf8(child.readAllStandardOutput());
+}
+
+// A copy of this program in a folder the user cannot write, with an images folder of two
+// pictures beside it: a read-only file system for root, whom permissions do not bind, a folder
+// without write permission for anyone else.
+class ReadOnlyProgram {
+ public:
+  ReadOnlyProgram() {
+    if (geteuid() == 0) {
+      mount_ = std::make_unique<Mount>("size=64m");
+      if (!mount_->ok()) return;
+      folder_ = mount_->path();
+    } else {
+      folder_ = dir_.path();
+    }
+    program_ = installCopy(folder_);
+    QDir(folder_).mkdir("images");
+    platform::writeFile(folder_ + "/images/sunday.jpg", "a picture of Sunday");
+    platform::writeFile(folder_ + "/images/monday.jpg", "a picture of Monday");
+    ok_ = mount_ ? mount_->remountReadOnly() : ::chmod(qPrintable(folder_), 0555) == 0;
+  }
+  ~ReadOnlyProgram() {
+    if (!mount_) ::chmod(qPrintable(folder_), 0755);
+  }
+  bool ok() const { return ok_; }
+  QString folder() const { return folder_; }
+  QString program() const { return program_; }
+
+ private:
+  QTemporaryDir dir_;
+  std::unique_ptr<Mount> mount_;
+  QString folder_, program_;
+  bool ok_ = false;
+};
+
 }  // namespace
 
 class PreviewTest : public QObject {
@@ -59,14 +117,8 @@ class PreviewTest : public QObject {
 
   // Copies this test program into the folder and previews one script there.
   QString previewIn(const QString& folder, int position, const QString& launcher = {}) {
-    QDir().mkpath(folder);
-    const QString copy = QDir(folder).filePath("SnippetronII");
-    QFile::remove(copy);
-    QFile::copy(QCoreApplication::applicationFilePath(), copy);
-    QProcess child;
-    child.start(launcher.isEmpty() ? copy : launcher, {"--child", QString::number(position)});
-    child.waitForFinished(30000);
-    return QString::fromUtf8(child.readAllStandardOutput());
+    const QString copy = installCopy(folder);
+    return runCopy(launcher.isEmpty() ? copy : launcher, position);
   }
 
  private slots:
@@ -150,6 +202,47 @@ class PreviewTest : public QObject {
              QString("LINES 0\n"));
     QVERIFY(QFileInfo::exists(root.filePath("app/preview.html")));
     QVERIFY(!QFileInfo::exists(root.filePath("bin/preview.html")));
+  }
+
+  void aProgramFolderTheUserCannotWritePreviewsInTheCacheFolder() {
+    ReadOnlyProgram installed;
+    if (!installed.ok()) QSKIP("this machine does not allow mounting a tmpfs");
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    QCOMPARE(runCopy(installed.program(), 1, environment), QString("LINES 0\n"));
+    const QString cache = home.filePath("cache/snippetron-ii/");
+    QCOMPARE(fileBytes(cache + "images/preview.html"),
+             fileBytes(TEST_DATA_DIR "/week-day-image.html"));
+    QCOMPARE(QDir(cache + "images").entryList(QDir::Files),
+             (QStringList{"monday.jpg", "preview.html", "sunday.jpg"}));
+    QCOMPARE(fileBytes(cache + "images/sunday.jpg"), QByteArray("a picture of Sunday"));
+    QTRY_COMPARE(recorded(), QStringList{"-new\n" + cache + "images/preview.html"});
+
+    // Without a usable XDG_CACHE_HOME (unset or relative) the cache is ~/.cache.
+    QFile::remove(log);
+    environment.insert("XDG_CACHE_HOME", "relative/cache");
+    environment.insert("HOME", home.path());
+    QCOMPARE(runCopy(installed.program(), 0, environment), QString("LINES 0\n"));
+    const QString path = home.filePath(".cache/snippetron-ii/preview.html");
+    QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
+    QTRY_COMPARE(recorded(), QStringList{"-new\n" + path});
+    QVERIFY(!QFileInfo::exists(installed.folder() + "/preview.html"));
+    QVERIFY(!QFileInfo::exists(installed.folder() + "/images/preview.html"));
+  }
+
+  void aCacheFolderThatCannotBeMadeIsReportedAndNoBrowserStarts() {
+    ReadOnlyProgram installed;
+    if (!installed.ok()) QSKIP("this machine does not allow mounting a tmpfs");
+    QTemporaryDir home;
+    platform::writeFile(home.filePath("cache"), "a file where the cache folder should be");
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    QCOMPARE(runCopy(installed.program(), 1, environment),
+             "ERROR Cannot create folder \"" + home.filePath("cache") +
+                 "\". File exists\nLINES 22\n");
+    QTest::qWait(300);
+    QVERIFY(recorded().isEmpty());
   }
 
   void withoutIexploreTheDefaultOrAnInstalledBrowserOpensANewWindow() {

@@ -3,7 +3,6 @@
 // Mounting needs root; the permission cases need a user other than root, so CTest also runs this
 // program as an ordinary user.
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -13,6 +12,7 @@
 #include <QTemporaryDir>
 #include <csignal>
 
+#include "Mount.h"
 #include "TestMain.h"
 
 namespace {
@@ -40,28 +40,6 @@ int runSaver(int argc, char** argv) {
   memo.Lines.SaveToFile(QString::fromLocal8Bit(argv[2]));
   return 0;
 }
-
-// A tmpfs of the given size at a fresh folder, unmounted when it goes.
-class Mount {
- public:
-  explicit Mount(const char* options) {
-    ok_ = ::mount("tmpfs", point_.path().toLocal8Bit(), "tmpfs", 0, options) == 0;
-  }
-  ~Mount() {
-    if (ok_) ::umount(point_.path().toLocal8Bit());
-  }
-  bool ok() const { return ok_; }
-  bool remountReadOnly() {
-    return ::mount("tmpfs", point_.path().toLocal8Bit(), "tmpfs", MS_REMOUNT | MS_RDONLY,
-                   nullptr) == 0;
-  }
-  QString filePath(const QString& name) const { return point_.filePath(name); }
-  QString path() const { return point_.path(); }
-
- private:
-  QTemporaryDir point_;
-  bool ok_;
-};
 
 QStringList entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
