@@ -61,9 +61,9 @@ if [ "$mode" = package ]; then
   # A build of its own, with all of Debian's hardening flags, for the package under /usr.
   build_dir=${BUILD_DIR:-build-package}
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    LDFLAGS=$(dpkg-buildflags --get LDFLAGS) \
-    cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
   cmake --build "$build_dir" --parallel --target SnippetronII compressed_documents
   (cd "$build_dir" && cpack --config CPackConfig.cmake)
   echo "Built: $(ls "$build_dir"/snippetron-ii_*.deb)"

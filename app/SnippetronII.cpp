@@ -17,12 +17,24 @@ struct QtOption {
 
 // Qt's own command-line options, which QApplication reads; they pass through unannounced.
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},   {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},     {"qwindowgeometry", true},    {"qwindowicon", true},
-    {"qwindowtitle", true}, {"session", true},          {"display", true},
-    {"geometry", true},   {"style", true},              {"stylesheet", true},
-    {"name", true},       {"reverse", false},           {"widgetcount", false},
-    {"nograb", false},    {"dograb", false},            {"sync", false},
+    {"platform", true},
+    {"platformpluginpath", true},
+    {"platformtheme", true},
+    {"plugin", true},
+    {"qwindowgeometry", true},
+    {"qwindowicon", true},
+    {"qwindowtitle", true},
+    {"session", true},
+    {"display", true},
+    {"geometry", true},
+    {"style", true},
+    {"stylesheet", true},
+    {"name", true},
+    {"reverse", false},
+    {"widgetcount", false},
+    {"nograb", false},
+    {"dograb", false},
+    {"sync", false},
 };
 
 // With any argument given, prints the help or the version, or the error for an unknown option,

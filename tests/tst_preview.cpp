@@ -238,9 +238,9 @@ class PreviewTest : public QObject {
     platform::writeFile(home.filePath("cache"), "a file where the cache folder should be");
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    QCOMPARE(runCopy(installed.program(), 1, environment),
-             "ERROR Cannot create folder \"" + home.filePath("cache") +
-                 "\". File exists\nLINES 22\n");
+    QCOMPARE(
+        runCopy(installed.program(), 1, environment),
+        "ERROR Cannot create folder \"" + home.filePath("cache") + "\". File exists\nLINES 22\n");
     QTest::qWait(300);
     QVERIFY(recorded().isEmpty());
   }
