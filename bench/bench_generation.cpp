@@ -1,12 +1,15 @@
 // Generation: every generator with the whole text of its listing, and the Random Page script at
 // 10^3 to 10^6 addresses (generate, whole text, save) against one plain write() of the same
-// bytes; and Generate Code until the Source Code window has painted, at 10^5 addresses.
+// bytes; Generate Code until the Source Code window has painted, at 10^5 addresses; and pasting
+// one long line into the address list.
 // Runs on Qt's offscreen platform.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
@@ -99,6 +102,31 @@ void BM_GenerateCodeUntilPainted(benchmark::State& state) {
   Form3->Memo1->viewport()->removeEventFilter(&watch);
 }
 
+// Pasting one line of n characters without a blank (say a data: address) into the address
+// list, until the list has laid it out and painted.
+void BM_PasteOneLine(benchmark::State& state) {
+  const qsizetype length = state.range(0);
+  QString line(length, Qt::Uninitialized);
+  for (qsizetype i = 0; i < length; ++i)
+    line[i] = QLatin1Char("ABCDEFGHIJKLMNOPQRSTUVWXYZ"[i % 26]);
+  QApplication::clipboard()->setText(line);
+  platform::Memo* list = Form2->Memo1;
+  Form2->show();
+  Form2->Scripts->setCurrentIndex(5);
+  emit Form2->Scripts->activated(5);
+  for (auto _ : state) {
+    list->clear();
+    list->setFocus();
+    QCoreApplication::processEvents();
+    const auto start = Clock::now();
+    list->paste();
+    QCoreApplication::processEvents();
+    list->viewport()->repaint();
+    state.SetIterationTime(seconds(Clock::now() - start));
+  }
+  Form2->hide();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,6 +147,12 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_GenerateCodeUntilPainted", BM_GenerateCodeUntilPainted)
       ->Arg(100000)
       ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_PasteOneLine", BM_PasteOneLine)
+      ->Arg(100000)
+      ->Arg(1000000)
+      ->UseManualTime()
+      ->Iterations(3)
       ->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

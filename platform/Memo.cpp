@@ -5,6 +5,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTimer>
 
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -27,6 +28,26 @@ QString withCrLf(QStringView text, QChar separator) {
   return result;
 }
 
+// Qt's word wrapping looks for the end of a word before it breaks a line inside it, so one word
+// of n characters costs time in n squared: a pasted line of 10^5 characters without a blank took
+// a second to lay out, 10^6 more than a minute. Text holding a word longer than this wraps
+// anywhere instead, as word wrapping breaks such a word anyway.
+constexpr qsizetype kLongestWrappedWord = 4096;
+
+bool hasOverlongWord(QStringView text) {
+  qsizetype word = 0;
+  for (QChar c : text) {
+    word = c.isSpace() ? 0 : word + 1;
+    if (word > kLongestWrappedWord) return true;
+  }
+  return false;
+}
+
+// A memo on screen takes gathered lines in parts of about this many characters: the first part
+// fills more than a screen, the others take a few milliseconds each.
+constexpr qsizetype kFirstPartSize = 64 * 1024;
+constexpr qsizetype kPartSize = 512 * 1024;
+
 QString withoutCr(QString text) {
   text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -36,7 +57,7 @@ QString withoutCr(QString text) {
 }  // namespace
 
 void Strings::Clear() {
-  memo_.gathered_.clear();
+  memo_.clearGathered();
   memo_.clear();
 }
 
@@ -98,21 +119,26 @@ Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Back to wrapping at word boundaries once the text that needed otherwise is gone.
+    connect(this, &QPlainTextEdit::textChanged, this, [this] {
+      if (document()->isEmpty()) setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    });
   }
+}
+
+void Memo::wrapAnywhereFor(QStringView text) {
+  if (lineWrapMode() == QPlainTextEdit::WidgetWidth && hasOverlongWord(text))
+    setWordWrapMode(QTextOption::WrapAnywhere);
 }
 
 void Memo::lineGathered() {
   gathered_ += QLatin1Char('\n');
   // A memo on screen shows new lines once the handler that adds them is done.
-  if (isVisible() && !flushScheduled_) {
-    flushScheduled_ = true;
-    QMetaObject::invokeMethod(
-        this, [this] { flush(); }, Qt::QueuedConnection);
-  }
+  if (isVisible()) showGatheredSoon();
 }
 
 bool Memo::onlyGathered() const {
-  return !gathered_.isEmpty() && document()->isEmpty();
+  return putUpTo_ == 0 && !gathered_.isEmpty() && document()->isEmpty();
 }
 
 QString Memo::content(QChar* lineSeparator) {
@@ -126,27 +152,67 @@ QString Memo::content(QChar* lineSeparator) {
   return document()->toRawText();
 }
 
+void Memo::clearGathered() {
+  gathered_.clear();
+  putUpTo_ = 0;
+}
+
 void Memo::flush() {
-  flushScheduled_ = false;
-  if (gathered_.isEmpty()) return;
+  putGathered(gathered_.size());
+}
+
+void Memo::putGathered(qsizetype atLeast) {
+  if (putUpTo_ >= gathered_.size()) return clearGathered();
+  qsizetype upTo = gathered_.size();
+  if (gathered_.size() - putUpTo_ > atLeast)  // whole lines only
+    upTo = gathered_.indexOf(QLatin1Char('\n'), putUpTo_ + atLeast) + 1;
+  const QString part = putUpTo_ == 0 && upTo == gathered_.size()
+                           ? gathered_
+                           : gathered_.sliced(putUpTo_, upTo - putUpTo_);
+  wrapAnywhereFor(part);
   if (document()->isEmpty()) {
     // One replacement, without undo steps, is far cheaper than inserting the lines one by one.
-    setPlainText(gathered_);
+    setPlainText(part);
   } else {
+    // The rest of a listing shown in parts continues the replacement, without undo steps too.
+    const bool continuing = putUpTo_ > 0;
+    if (continuing) document()->setUndoRedoEnabled(false);
     QTextCursor end(document());
     end.movePosition(QTextCursor::End);
     // A last line without its line break gets one before more lines follow it.
-    if (document()->lastBlock().length() > 1) gathered_.prepend(QLatin1Char('\n'));
-    end.insertText(gathered_);
+    if (document()->lastBlock().length() > 1) end.insertText(QStringLiteral("\n"));
+    end.insertText(part);
+    if (continuing) document()->setUndoRedoEnabled(true);
   }
-  gathered_.clear();
+  putUpTo_ = upTo;
+  if (putUpTo_ == gathered_.size()) clearGathered();
+}
+
+void Memo::showGatheredSoon() {
+  if (fillScheduled_) return;
+  fillScheduled_ = true;
+  // The first screenful goes in at once, so the memo paints at once; the rest follows in parts
+  // between paints. Reading, selecting or touching the memo puts in all of it first.
+  QTimer::singleShot(0, this, [this] {
+    putGathered(kPartSize);
+    fillScheduled_ = false;
+    if (!gathered_.isEmpty()) showGatheredSoon();
+  });
 }
 
 bool Memo::event(QEvent* e) {
-  // Anything that may show or read the text sees the gathered lines.
-  if (e->type() == QEvent::Show || e->type() == QEvent::FocusIn || e->type() == QEvent::KeyPress)
-    flush();
+  if (e->type() == QEvent::Show) {
+    putGathered(kFirstPartSize);
+    if (!gathered_.isEmpty()) showGatheredSoon();
+  }
+  // A key may read or change the text (a selection, a typed line): it acts on all of it.
+  if (e->type() == QEvent::KeyPress) flush();
   return QPlainTextEdit::event(e);
+}
+
+bool Memo::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel) flush();
+  return QPlainTextEdit::viewportEvent(e);
 }
 
 QMimeData* Memo::createMimeDataFromSelection() const {
@@ -156,7 +222,10 @@ QMimeData* Memo::createMimeDataFromSelection() const {
 }
 
 void Memo::insertFromMimeData(const QMimeData* source) {
-  if (source->hasText()) insertPlainText(withoutCr(source->text()));
+  if (!source->hasText()) return;
+  const QString text = withoutCr(source->text());
+  wrapAnywhereFor(text);
+  insertPlainText(text);
 }
 
 void Memo::CopyToClipboard() {

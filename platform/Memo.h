@@ -67,6 +67,7 @@ class Memo : public QPlainTextEdit {
   QMimeData* createMimeDataFromSelection() const override;
   void insertFromMimeData(const QMimeData* source) override;
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
 
  private:
   friend class Strings;
@@ -75,12 +76,21 @@ class Memo : public QPlainTextEdit {
   bool onlyGathered() const;
   // The whole text, its lines ending or separated by the separator it reports.
   QString content(QChar* lineSeparator);
-  // Puts the gathered lines into the document.
+  // Puts all gathered lines into the document.
   void flush();
+  // Puts at least this many characters of gathered lines, in whole lines, into the document.
+  void putGathered(qsizetype atLeast);
+  // Puts the gathered lines into the document in parts, from the event loop.
+  void showGatheredSoon();
+  void clearGathered();
+  // A word-wrapping memo about to take this text wraps anywhere if the text holds a very long
+  // word, until it is emptied.
+  void wrapAnywhereFor(QStringView text);
 
-  // Lines appended but not yet in the document, each followed by '\n'.
+  // Lines appended, each followed by '\n'; those before putUpTo_ are in the document already.
   QString gathered_;
-  bool flushScheduled_ = false;
+  qsizetype putUpTo_ = 0;
+  bool fillScheduled_ = false;
 };
 
 template <typename Line>

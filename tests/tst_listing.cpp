@@ -3,6 +3,7 @@
 
 #include <unistd.h>
 
+#include <QClipboard>
 #include <QTemporaryDir>
 
 #include "TestMain.h"
@@ -61,6 +62,49 @@ class ListingTest : public QObject {
     QCOMPARE(lines().Count(), values.size() + 1);
     QTRY_COMPARE(Form3->Memo1->document()->blockCount(), int(values.size()) + 2);
     Form3->hide();
+  }
+
+  // A long listing reaches the document in parts between paints; whatever reads it, selects it
+  // or copies it gets all of it.
+  void aLongListingShownInPartsIsWholeToSelectAllAndCopy() {
+    QStringList values;
+    for (int i = 0; i < 50000; ++i)
+      values << QString("page[%1]=\"https://example.com/%1\";").arg(i);
+    fill(values);
+    const QString text = lines().Text();
+    Form3->show();
+    QCoreApplication::processEvents();
+    const int shownFirst = Form3->Memo1->document()->blockCount();
+    QVERIFY2(shownFirst > 20 && shownFirst < 50000, qPrintable(QString::number(shownFirst)));
+    Form3->Button1->click();  // Select All
+    Form3->Button2->click();  // Copy
+    QCOMPARE(QApplication::clipboard()->text(), text);
+    QCOMPARE(Form3->Memo1->document()->blockCount(), 50001);
+
+    fill(values);  // left to fill on its own, it gets every line in order
+    QTRY_COMPARE(Form3->Memo1->document()->blockCount(), 50001);
+    QCOMPARE(lines().Text(), text);
+    Form3->hide();
+  }
+
+  // Qt's word wrapping takes time squared in the length of a word, so text with a word of
+  // thousands of characters wraps anywhere, until the box is emptied.
+  void aPastedOverlongWordWrapsAnywhereUntilTheListIsEmptied() {
+    platform::Memo* list = Form2->Memo1;
+    const QString before = list->toPlainText();
+    const auto paste = [list](const QString& text) {
+      list->clear();
+      QApplication::clipboard()->setText(text);
+      list->paste();
+      QCOMPARE(list->toPlainText(), text);
+    };
+    paste("https://example.com/a\nhttps://example.com/" + QString(4000, 'b'));
+    QCOMPARE(list->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    paste("https://example.com/\n" + QString(100000, 'x') + " and more");
+    QCOMPARE(list->wordWrapMode(), QTextOption::WrapAnywhere);
+    list->clear();
+    QCOMPARE(list->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
+    list->setPlainText(before);
   }
 
   void clearEmptiesTheListing() {
