@@ -84,12 +84,11 @@ void reportException(const std::exception& error) {
 
 // Long listings are held in buffers of tens of megabytes, which glibc maps afresh for each one
 // and returns when it is freed, so every generation pays a page fault for each 4 KiB it touches
-// (a third of the time at 10^6 lines). Taken from the heap and kept there, the same memory serves
-// the next listing without faulting.
+// (a third of the time at 10^6 lines). Taken from the heap, with up to 256 MiB of freed memory
+// kept there, the same memory serves the next listing without faulting.
 void reuseLargeBuffers() {
-  constexpr int kLarge = 1 << 30;
-  mallopt(M_MMAP_THRESHOLD, kLarge);
-  mallopt(M_TRIM_THRESHOLD, kLarge);
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 
 // What comes before QApplication exists; returns argc for it.

@@ -1,6 +1,8 @@
 #include "platform/CodePage.h"
 
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 namespace platform {
 namespace {
@@ -18,6 +20,33 @@ char encodeCodePoint(char32_t c) {
   return '?';
 }
 
+// Four UTF-16 units read as one word, lane i holding unit i, whatever the byte order.
+constexpr std::uint64_t kLanes = 0x0001000100010001u;
+std::uint64_t loadFour(const char16_t* units) {
+  return std::uint64_t(units[0]) | std::uint64_t(units[1]) << 16 | std::uint64_t(units[2]) << 32 |
+         std::uint64_t(units[3]) << 48;
+}
+
+// Marks (with its top bit) each 16-bit lane of the word that is zero; no carry crosses lanes.
+std::uint64_t zeroLanes(std::uint64_t word) {
+  constexpr std::uint64_t kLow15 = 0x7FFF7FFF7FFF7FFFu;
+  return ~(((word & kLow15) + kLow15) | word) & 0x8000800080008000u;
+}
+
+// How many times the unit occurs in the text, four units a time.
+qsizetype countUnits(QStringView text, char16_t unit) {
+  const char16_t* in = text.utf16();
+  const char16_t* const end = in + text.size();
+  const std::uint64_t lanes = unit * kLanes;
+  qsizetype count = 0;
+  // Each matching lane leaves a 1 in its low bit; the multiplication sums the four lanes into
+  // the top one.
+  for (; end - in >= 4; in += 4)
+    count += qsizetype(((zeroLanes(loadFour(in) ^ lanes) >> 15) * kLanes) >> 48);
+  for (; in < end; ++in) count += *in == unit;
+  return count;
+}
+
 }  // namespace
 
 bool isInWindows1252(char16_t c) {
@@ -27,12 +56,27 @@ bool isInWindows1252(char16_t c) {
 QByteArray toWindows1252(QStringView text, QChar lineBreak) {
   // Without a line break no character matches: 0x110000 lies beyond Unicode.
   const char32_t separator = lineBreak.isNull() ? 0x110000 : lineBreak.unicode();
-  const qsizetype breaks = lineBreak.isNull() ? 0 : text.count(lineBreak);
+  const qsizetype breaks = lineBreak.isNull() ? 0 : countUnits(text, lineBreak.unicode());
   QByteArray bytes(text.size() + breaks, Qt::Uninitialized);
   char* out = bytes.data();
   const char16_t* in = text.utf16();
   const char16_t* const end = in + text.size();
+  // The line break in each of four 16-bit lanes, when it is ASCII (it can then hide in a run).
+  const std::uint64_t breakLanes = separator < 0x80 ? separator * kLanes : 0;
   while (in < end) {
+    // Four characters at a time while they are ASCII and none is the line break: listings are
+    // mostly ASCII, and this runs several times faster than one character at a time.
+    while (end - in >= 4) {
+      const std::uint64_t four = loadFour(in);
+      if ((four & 0xFF80FF80FF80FF80u) != 0 || (breakLanes && zeroLanes(four ^ breakLanes))) break;
+      const std::uint32_t narrow =
+          static_cast<std::uint32_t>((four & 0xFF) | ((four >> 8) & 0xFF00) |
+                                     ((four >> 16) & 0xFF0000) | ((four >> 24) & 0xFF000000));
+      std::memcpy(out, &narrow, sizeof narrow);  // the lanes' low bytes, in memory order
+      in += 4;
+      out += 4;
+    }
+    if (in == end) break;
     char32_t c = *in++;
     if (c < 0x80 && c != separator) {
       *out++ = static_cast<char>(c);

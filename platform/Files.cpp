@@ -48,8 +48,8 @@ class Descriptor {
 };
 
 // Writes all bytes; returns 0 or the errno of the failure.
-int writeAll(int fd, const QByteArray& bytes) {
-  const char* data = bytes.constData();
+int writeAll(int fd, QByteArrayView bytes) {
+  const char* data = bytes.data();
   qsizetype left = bytes.size();
   while (left > 0) {
     const ssize_t written = ::write(fd, data, static_cast<size_t>(left));
@@ -58,6 +58,13 @@ int writeAll(int fd, const QByteArray& bytes) {
     data += written;
     left -= written;
   }
+  return 0;
+}
+
+// Writes every part in turn; returns 0 or the errno of the failure.
+int writeAll(int fd, const FileParts& parts) {
+  for (QByteArrayView part = parts(); !part.isEmpty(); part = parts())
+    if (const int error = writeAll(fd, part)) return error;
   return 0;
 }
 
@@ -79,7 +86,7 @@ QByteArray followSymlinks(const QString& path) {
 }
 
 // A device or a pipe cannot be replaced by a file; it gets the bytes written into it.
-void writeInPlace(const QString& path, const QByteArray& target, const QByteArray& bytes) {
+void writeInPlace(const QString& path, const QByteArray& target, const FileParts& bytes) {
   Descriptor fd(::open(target.constData(), O_WRONLY | O_TRUNC | O_CLOEXEC));
   if (fd.get() < 0) cannotCreate(path, errno);
   if (const int error = writeAll(fd.get(), bytes)) cannotWrite(path, error);
@@ -112,6 +119,15 @@ void syncFolder(const QByteArray& target) {
 }  // namespace
 
 void writeFile(const QString& path, const QByteArray& bytes) {
+  bool given = false;
+  writeFile(path, [&]() -> QByteArrayView {
+    if (given) return {};
+    given = true;
+    return bytes;
+  });
+}
+
+void writeFile(const QString& path, const FileParts& bytes) {
   const QByteArray target = followSymlinks(path);
   struct stat old;
   const bool exists = ::stat(target.constData(), &old) == 0;

@@ -9,12 +9,21 @@
 // since it cannot be replaced by one.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
 // Creates the file, or replaces it if it exists, and writes exactly these bytes.
 void writeFile(const QString& path, const QByteArray& bytes);
+
+// Gives a file's bytes part by part, each call the next part, and an empty part at the end. A
+// long text can so be encoded and written a part at a time, never held whole as bytes.
+using FileParts = std::function<QByteArrayView()>;
+
+// The same, for bytes given in parts.
+void writeFile(const QString& path, const FileParts& bytes);
 
 // Whether the user may create and replace files in the folder.
 bool canWriteFolder(const QString& folder);

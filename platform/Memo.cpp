@@ -6,6 +6,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -104,7 +105,21 @@ QByteArray Strings::Bytes() const {
 }
 
 void Strings::SaveToFile(const QString& path) const {
-  writeFile(path, Bytes());
+  // Encoded a part at a time as it is written: a long listing is never held whole as bytes.
+  constexpr qsizetype kPart = 1 << 20;
+  QChar separator;
+  const QString content = memo_.content(&separator);
+  qsizetype done = 0;
+  QByteArray part;
+  writeFile(path, [&]() -> QByteArrayView {
+    qsizetype length = std::min(kPart, content.size() - done);
+    if (length == 0) return {};
+    // A surrogate pair stays in one part, so it becomes one character of the code page.
+    if (done + length < content.size() && content[done + length - 1].isHighSurrogate()) ++length;
+    part = toWindows1252(QStringView(content).sliced(done, length), separator);
+    done += length;
+    return part;
+  });
 }
 
 Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : QPlainTextEdit(parent) {

@@ -151,12 +151,59 @@ class ListingTest : public QObject {
     QCOMPARE(platform::toWindows1252(text), bytes);
   }
 
+  // Text is encoded four characters at a time where it can be: every character that leaves that
+  // path, at every place in a group of four, and line breaks beside look-alikes.
+  void windows1252EncodingInGroupsOfFour_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QChar>("lineBreak");
+    QTest::addColumn<QByteArray>("bytes");
+    const QChar newline('\n'), paragraph(QChar::ParagraphSeparator);
+    for (int at = 0; at < 5; ++at) {
+      const QString before(at, 'a'), after(7 - at, 'z');
+      const QByteArray b = before.toLatin1(), z = after.toLatin1();
+      const char* place = QByteArray::number(at).constData();
+      QTest::addRow("break at %s", place) << before + newline + after << newline << b + "\r\n" + z;
+      QTest::addRow("separator at %s", place)
+          << before + paragraph + after << paragraph << b + "\r\n" + z;
+      QTest::addRow("accent at %s", place)
+          << before + QChar(0xE9) + after << newline << b + "\xE9" + z;
+      QTest::addRow("euro at %s", place)
+          << before + QChar(0x20AC) + after << newline << b + "\x80" + z;
+      QTest::addRow("pair at %s", place)
+          << before + QString::fromUtf8("😀") + after << newline << b + "?" + z;
+    }
+    QTest::newRow("breaks beside vertical tabs and DEL")
+        << QString("\v\n\x0B\x7F\n\n\x0B" "ab\n") << newline
+        << QByteArray("\v\r\n\x0B\x7F\r\n\r\n\x0B" "ab\r\n");
+    QTest::newRow("newline is no break for a separator text")
+        << QString("ab\ncd") + paragraph << paragraph << QByteArray("ab\ncd\r\n");
+  }
+  void windows1252EncodingInGroupsOfFour() {
+    QFETCH(QString, text);
+    QFETCH(QChar, lineBreak);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(platform::toWindows1252(text, lineBreak), bytes);
+  }
+
   void saveWritesTheTextInTheCodePage() {
     QTemporaryDir dir;
     const QString path = dir.filePath("out.html");
     fill({QString::fromUtf8("héllo\u00A0"), "", QString::fromUtf8("→")});
     lines().SaveToFile(path);
     QCOMPARE(fileBytes(path), QByteArray("h\xE9llo\xA0\r\n\r\n?\r\n"));
+
+    // A long listing is written in parts of 2^20 characters; a pair that straddles a boundary
+    // stays one character, and a shown listing (a paragraph separator per line) reads the same.
+    const QString start(1024 * 1024 - 1, 'a');
+    const QByteArray expected = start.toLatin1() + "?\r\n\xE9\r\n";
+    fill({start + QString::fromUtf8("😀"), QString::fromUtf8("é")});
+    lines().SaveToFile(path);
+    QCOMPARE(fileBytes(path), expected);
+    Form3->show();
+    QTRY_VERIFY(!Form3->Memo1->document()->isEmpty());
+    lines().SaveToFile(path);
+    QCOMPARE(fileBytes(path), expected);
+    Form3->hide();
 
     lines().Clear();
     lines().SaveToFile(path);  // replaces the file, empty listing gives 0 bytes
