@@ -39,9 +39,11 @@ void fillAddressList(int count) {
   Form2->Memo1->setPlainText(text);
 }
 
-void plainWrite(const QByteArray& path, const QByteArray& bytes) {
+// One write() of bytes already in memory; synced, also flushed to the disk, as every save is.
+void plainWrite(const QByteArray& path, const QByteArray& bytes, bool synced) {
   const int fd = open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   benchmark::DoNotOptimize(write(fd, bytes.constData(), static_cast<size_t>(bytes.size())));
+  if (synced) fsync(fd);
   close(fd);
 }
 
@@ -59,20 +61,26 @@ void BM_RandomPage(benchmark::State& state) {
   const QByteArray plainPath = scratch().filePath("plain.html").toLocal8Bit();
   GenerateRandomPage();
   const QByteArray bytes = platform::toWindows1252(Form3->Memo1->Lines.Text());
-  double plain = 0, ours = 0;
+  double plain = 0, synced = 0, ours = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     GenerateRandomPage();
     Form3->Memo1->Lines.SaveToFile(path);
     const auto saved = Clock::now();
-    plainWrite(plainPath, bytes);
-    plain += seconds(Clock::now() - saved);
+    plainWrite(plainPath, bytes, false);
+    const auto written = Clock::now();
+    plainWrite(plainPath, bytes, true);
+    plain += seconds(written - saved);
+    synced += seconds(Clock::now() - written);
     ours += seconds(saved - start);
     state.SetIterationTime(seconds(saved - start));
   }
+  const double iterations = static_cast<double>(state.iterations());
   state.counters["MB"] = static_cast<double>(bytes.size()) / 1e6;
-  state.counters["plain_write_ms"] = plain / static_cast<double>(state.iterations()) * 1000;
+  state.counters["plain_write_ms"] = plain / iterations * 1000;
   state.counters["ratio"] = ours / plain;
+  state.counters["synced_write_ms"] = synced / iterations * 1000;
+  state.counters["ratio_synced"] = ours / synced;
   state.SetComplexityN(state.range(0));
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs every benchmark against a build: start-up and the whole session on an X server (Xvfb),
-# generation on Qt's offscreen platform.
+# Runs every benchmark against a build: start-up and the sessions on an X server (Xvfb),
+# generation, the Source Code window and pasting on Qt's offscreen platform.
 #   bench/run.sh [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -8,9 +8,19 @@ build=$(cd "${1:-$here/../build}" && pwd)
 
 echo "== start-up: exec to first window mapped (SnippetronII splash vs minimal Qt window)"
 xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/bench_startup" 2>/dev/null
-echo "== generation"
-QT_QPA_PLATFORM=offscreen "$build/bench/bench_generation" 2>/dev/null
+echo "== generation, Random Page, Generate Code until painted, pasting one long line"
+generation=$(mktemp)
+trap 'rm -f "$generation"' EXIT
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_generation" 2>/dev/null | tee "$generation"
+awk '$1 == "BM_RandomPage/100000/manual_time" { small = $2 }
+     $1 == "BM_RandomPage/1000000/manual_time" { large = $2 }
+     END { if (small && large)
+             printf "Random Page growth from 10^5 to 10^6 addresses: %.1fx, %.2f of linear\n",
+                    large / small, large / small / 10 }' "$generation"
 echo "== peak memory of a whole session"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$here/session.sh" "$build/SnippetronII" "$build/bench/minimal_window" "$build/tests/xclose" \
   2>/dev/null
+echo "== peak memory of a session that pastes, generates and copies 10^6 addresses"
+xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$here/big-session.sh" "$build/SnippetronII" "$build/tests/xclose" 2>/dev/null

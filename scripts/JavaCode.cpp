@@ -1,5 +1,7 @@
 #include "scripts/JavaCode.h"
 
+#include <charconv>
+
 #include "forms/Main.h"
 #include "forms/source.h"
 #include "scripts/Quoting.h"
@@ -308,8 +310,15 @@ void GenerateRandomPage() {
            ";  // max number of items listed below");
   code.Add("var page = new Array(howMany+1);");
   code.Add("");
-  for (qsizetype i = 0; i < addresses.size(); ++i)
-    code.Add("page[" + QString::number(i) + "]=\"" + jsString(addresses[i]) + "\";");
+  // Up to 10^6 lines and more: each is built straight into the listing, with no string of its
+  // own for the number or the address.
+  QString quoted;
+  char number[24];
+  for (qsizetype i = 0; i < addresses.size(); ++i) {
+    const char* const end = std::to_chars(number, number + sizeof number, i).ptr;
+    code.Add(QLatin1StringView("page[") + QLatin1StringView(number, end) +
+             QLatin1StringView("]=\"") + jsString(addresses[i], quoted) + QLatin1StringView("\";"));
+  }
   code.Add("");
   code.Add("function rndnumber() {");
   code.Add("var randscript = -1;");

@@ -1,5 +1,7 @@
 #include "scripts/Quoting.h"
 
+#include <array>
+
 #include "platform/CodePage.h"
 
 namespace {
@@ -14,14 +16,19 @@ bool startsWithAt(QStringView text, qsizetype at, QLatin1String what) {
 }
 
 // Printable ASCII but for the characters that some place changes, and Latin-1 letters: the
-// text of almost every value, which each function gives back unchanged.
+// text of almost every value, which each function gives back unchanged. One look-up a character,
+// as a list of 10^6 addresses passes through here.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x7F; ++c) plain[c] = true;
+  for (char16_t c : u"\\<&\"'") plain[c] = false;
+  for (int c = 0xA0; c <= 0xFF; ++c) plain[c] = true;
+  return plain;
+}();
+
 bool isPlain(QStringView text) {
-  for (QChar c : text) {
-    const char16_t u = c.unicode();
-    const bool ascii =
-        u >= 0x20 && u < 0x7F && u != u'\\' && u != u'<' && u != u'&' && u != u'"' && u != u'\'';
-    if (!ascii && (u < 0xA0 || u > 0xFF)) return false;
-  }
+  for (QChar c : text)
+    if (c.unicode() > 0xFF || !kPlain[c.unicode()]) return false;
   return true;
 }
 
@@ -71,6 +78,12 @@ QString jsString(QStringView text, QChar quote) {
     }
   }
   return out;
+}
+
+QStringView jsString(QStringView text, QString& quoted, QChar quote) {
+  if (isPlain(text)) return text;
+  quoted = jsString(text, quote);
+  return quoted;
 }
 
 QString htmlAttribute(QStringView text, QChar quote) {

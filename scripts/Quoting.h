@@ -12,6 +12,10 @@
 // end or unsettle the script element ("</", "<!--", "<script" in any case).
 QString jsString(QStringView text, QChar quote = u'"');
 
+// The same for one item of a long list: the text itself where it needs no quoting, else its
+// quoted form, kept in `quoted`, which the caller reuses from item to item.
+QStringView jsString(QStringView text, QString& quoted, QChar quote = u'"');
+
 // Inside an HTML attribute value delimited by quote: "&" and the quote as character references.
 QString htmlAttribute(QStringView text, QChar quote = u'"');
 
