@@ -59,7 +59,10 @@ void BM_RandomPage(benchmark::State& state) {
   fillAddressList(static_cast<int>(state.range(0)));
   const QString path = scratch().filePath("random.html");
   const QByteArray plainPath = scratch().filePath("plain.html").toLocal8Bit();
+  // One untimed round first: the steady state, with the memory of a listing of this size
+  // already in the process, as after the user's first generation.
   GenerateRandomPage();
+  Form3->Memo1->Lines.SaveToFile(path);
   const QByteArray bytes = platform::toWindows1252(Form3->Memo1->Lines.Text());
   double plain = 0, synced = 0, ours = 0;
   for (auto _ : state) {

@@ -11,9 +11,14 @@ xvfb-run -a -s "-screen 0 1280x1024x24" "$build/bench/bench_startup" 2>/dev/null
 echo "== generation, Random Page, Generate Code until painted, pasting one long line"
 generation=$(mktemp)
 trap 'rm -f "$generation"' EXIT
-QT_QPA_PLATFORM=offscreen "$build/bench/bench_generation" 2>/dev/null | tee "$generation"
-awk '$1 == "BM_RandomPage/100000/manual_time" { small = $2 }
-     $1 == "BM_RandomPage/1000000/manual_time" { large = $2 }
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_generation" --benchmark_filter=-BM_RandomPage \
+  2>/dev/null
+# Random Page varies most from run to run: the medians of five repetitions.
+QT_QPA_PLATFORM=offscreen "$build/bench/bench_generation" --benchmark_filter=BM_RandomPage \
+  --benchmark_repetitions=5 --benchmark_report_aggregates_only=true 2>/dev/null |
+  grep -v -e _mean -e _stddev -e _cv | tee "$generation"
+awk '$1 == "BM_RandomPage/100000/manual_time_median" { small = $2 }
+     $1 == "BM_RandomPage/1000000/manual_time_median" { large = $2 }
      END { if (small && large)
              printf "Random Page growth from 10^5 to 10^6 addresses: %.1fx, %.2f of linear\n",
                     large / small, large / small / 10 }' "$generation"
