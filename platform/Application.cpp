@@ -1,7 +1,5 @@
 #include "platform/Application.h"
 
-#include <malloc.h>
-
 #include <QStyle>
 #include <QStyleFactory>
 #include <QWidget>
@@ -82,24 +80,9 @@ void reportException(const std::exception& error) {
   showErrorBox(QString::fromStdString(error.what()));
 }
 
-// Long listings are held in buffers of tens of megabytes, which glibc maps afresh for each one
-// and returns when it is freed, so every generation pays a page fault for each 4 KiB it touches
-// (a third of the time at 10^6 lines). Taken from the heap, with up to 256 MiB of freed memory
-// kept there, the same memory serves the next listing without faulting.
-void reuseLargeBuffers() {
-  mallopt(M_MMAP_THRESHOLD, 1 << 30);
-  mallopt(M_TRIM_THRESHOLD, 256 << 20);
-}
-
-// What comes before QApplication exists; returns argc for it.
-int& beforeQt(int& argc, char** argv) {
-  reuseLargeBuffers();  // before Qt's first allocations, or it has no effect
-  return checkDesktop(argc, argv);
-}
-
 }  // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(beforeQt(argc, argv), argv) {
+Application::Application(int& argc, char** argv) : QApplication(checkDesktop(argc, argv), argv) {
   desktopOpened();
   if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
     setStyle(classic);
