@@ -206,8 +206,7 @@ void Memo::putGathered(qsizetype atLeast) {
 void Memo::showGatheredSoon() {
   if (fillScheduled_) return;
   fillScheduled_ = true;
-  // The first screenful goes in at once, so the memo paints at once; the rest follows in parts
-  // between paints. Reading, selecting or touching the memo puts in all of it first.
+  // One part each time round the event loop, so the memo paints and answers in between.
   QTimer::singleShot(0, this, [this] {
     putGathered(kPartSize);
     fillScheduled_ = false;

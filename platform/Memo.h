@@ -1,10 +1,12 @@
 #pragma once
 // A multi-line text box whose content is also a list of lines (Lines); Tab and Shift+Tab move the
-// focus out of it, as in every other control. Appended lines are
-// gathered in one string, so appending is amortised O(1), and reach the text document, which is
-// costly per line, only when the memo is on screen or its document is needed. A listing that is
-// generated and saved without being shown (a preview) never builds a document at all. The memo
-// stays the only store of its text: gathered lines are part of it.
+// focus out of it, as in every other control. Appended lines are gathered in one string, so
+// appending is amortised O(1), and reach the text document, which is costly per line, only when
+// the memo is on screen or its document is needed. A listing that is generated and saved without
+// being shown (a preview) never builds a document at all; one that is shown goes in in parts, the
+// first screenful at once and the rest between paints, and whole as soon as anything reads it,
+// selects it or touches it. The memo stays the only store of its text: gathered lines are part
+// of it.
 
 #include <QPlainTextEdit>
 
