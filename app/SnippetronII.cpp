@@ -37,8 +37,9 @@ constexpr QtOption kQtOptions[] = {
     {"sync", false},
 };
 
-// With any argument given, prints the help or the version, or the error for an unknown option,
-// and ends the program, all before a desktop is needed or a window exists.
+// With --help or --version, prints the answer and ends the program; with an option it does not
+// know, says so and ends with status 1; all before a desktop is needed or a window exists. Qt's
+// own options and no arguments at all go on to start the program.
 void answerCommandLine(int argc, char** argv) {
   if (argc < 2) return;
   QCoreApplication command(argc, argv);

@@ -20,7 +20,7 @@ TForm3::TForm3()
   Button4 = new Button(this, "Close", {376, 380, 75, 25});
   // The listing grows and shrinks with the window; the button row stays centred at the bottom,
   // and the window never becomes so small that a button is hidden.
-  for (QWidget* control : {static_cast<QWidget*>(Bevel1), static_cast<QWidget*>(Memo1)})
+  for (QWidget* control : std::initializer_list<QWidget*>{Bevel1, Memo1})
     anchor(control, Left | Top | Right | Bottom);
   for (QWidget* control :
        std::initializer_list<QWidget*>{Bevel2, Button1, Button2, Button3, Button4})

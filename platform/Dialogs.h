@@ -24,9 +24,9 @@ bool askYesNo(const QString& text);
 void setQuestionHook(std::function<bool(const QString& text)> hook);
 
 // The standard dialog for choosing a file to save, the desktop's own where there is one: file
-// types in order with the first selected,
-// a default extension that follows the selected type and no read-only box. With OverwritePrompt,
-// choosing a file that exists asks whether to replace it, and No returns to the dialog.
+// types in order with the first selected, a default extension that follows the selected type
+// and no read-only box. With OverwritePrompt, choosing a file that exists asks whether to
+// replace it, and No returns to the dialog.
 class SaveDialog {
  public:
   struct FileType {
