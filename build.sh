@@ -25,7 +25,8 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libx11-dev lib
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth xdotool xclip chromium firefox-esr desktop-file-utils
-             dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream)
+             dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream
+             shared-mime-info)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi

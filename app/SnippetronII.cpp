@@ -25,8 +25,10 @@ constexpr QtOption kQtOptions[] = {
     {"qwindowicon", true},
     {"qwindowtitle", true},
     {"session", true},
+    {"title", true},
     {"display", true},
     {"geometry", true},
+    {"visual", true},
     {"style", true},
     {"stylesheet", true},
     {"name", true},
@@ -35,6 +37,7 @@ constexpr QtOption kQtOptions[] = {
     {"nograb", false},
     {"dograb", false},
     {"sync", false},
+    {"testability", false},
 };
 
 // With --help or --version, prints the answer and ends the program; with an option it does not

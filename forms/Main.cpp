@@ -46,6 +46,13 @@ void copyNeighbours(const QString& preview, const QString& folder) {
   }
 }
 
+// The cache holds what the user typed, so only the user may read it, also where an earlier
+// version made it readable to all.
+void makePrivateFolder(const QString& folder) {
+  makeFolder(folder, 0700);
+  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
 }  // namespace
 
 TForm2::TForm2()
@@ -274,7 +281,8 @@ QString TForm2::previewPath(const ScriptEntry& entry) {
   if (canWriteFolder(program)) return program + entry.previewFile;
   const QString cache = userCacheFolder(QStringLiteral(PACKAGE_NAME));
   const QString folder = QFileInfo(entry.previewFile).path();  // "." or "images"
-  makeFolder(cache + folder);
+  makePrivateFolder(cache);
+  makePrivateFolder(cache + folder);
   if (folder != QLatin1String(".")) copyNeighbours(program + entry.previewFile, cache + folder);
   return cache + entry.previewFile;
 }
@@ -283,6 +291,7 @@ void TForm2::PreviewClick(const ScriptEntry& entry) {
   entry.generator();
   const QString path = previewPath(entry);
   Form3->Memo1->Lines.SaveToFile(path);
-  Form3->Memo1->Lines.Clear();
+  // The listing is emptied only once a browser shows the file; without one it stays to be saved.
   openInBrowser(path);
+  Form3->Memo1->Lines.Clear();
 }

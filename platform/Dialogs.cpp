@@ -1,27 +1,102 @@
 #include "platform/Dialogs.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
 #include <QMessageBox>
+#include <QScreen>
+#include <QTimer>
+#include <QTreeView>
+#include <climits>
 #include <deque>
 
 #include "platform/Application.h"
+#include "platform/Files.h"
 
 namespace platform {
 namespace {
 
-// Qt's own dialog at its default size cuts its last columns short; at this size the name, size,
-// type and date of the files are all whole.
+// Qt's own dialog opens at this size, wider than its default; its columns then fit what they show.
 constexpr QSize kDialogSize(760, 460);
 
 std::function<void(const QString&)> errorBoxHook;
 std::function<bool(const QString&)> questionHook;
 std::deque<SaveDialog::Answer> nextSaveAnswers;
 
+// Qt's own dialog sizes its columns for sample texts, which cuts real sizes, the MIME database's
+// type names and dates short, and a keyboard user cannot widen a column. Once a folder is read,
+// each column takes the width of what it shows and its title, and the dialog grows, up to the
+// screen's width, until they all fit. The user may still resize both. The desktop's own dialog
+// has no such table and is left alone.
+class ColumnFitter : public QObject {
+ public:
+  explicit ColumnFitter(QFileDialog& dialog) : QObject(&dialog), dialog_(dialog) {
+    dialog.installEventFilter(this);
+  }
+
+  bool eventFilter(QObject*, QEvent* event) override {
+    // Qt's own dialog builds its widgets when it is first shown.
+    if (event->type() == QEvent::Show && !files_) attach();
+    return false;
+  }
+
+ private:
+  void attach() {
+    files_ = dialog_.findChild<QTreeView*>();
+    auto* model = dialog_.findChild<QFileSystemModel*>();
+    if (!files_ || !model) return;
+    connect(model, &QFileSystemModel::directoryLoaded, this, [this, model](const QString& path) {
+      if (QDir(path) == QDir(model->rootPath())) fitSoon();
+    });
+    fitSoon();  // a folder read before may already be there
+  }
+
+  void fitSoon() {
+    QTimer::singleShot(0, this, [this] { fit(); });
+  }
+
+  void fit() {
+    QHeaderView* header = files_->header();
+    const QAbstractItemView* view = files_;  // where sizeHintForColumn is public
+    int needed = 0;
+    for (int column = 0; column < header->count(); ++column) {
+      if (header->isSectionHidden(column)) continue;
+      const int width = std::max(view->sizeHintForColumn(column), header->sectionSizeHint(column));
+      header->resizeSection(column, width);
+      needed += width;
+    }
+    const int shortBy = needed - header->viewport()->width();
+    if (shortBy <= 0) return;
+    const int widest = dialog_.screen() ? dialog_.screen()->availableGeometry().width() : INT_MAX;
+    dialog_.resize(std::min(dialog_.width() + shortBy, widest), dialog_.height());
+  }
+
+  QFileDialog& dialog_;
+  QTreeView* files_ = nullptr;
+};
+
 bool showModal(QFileDialog& dialog) {
   if (nextSaveAnswers.empty()) return dialog.exec() == QDialog::Accepted;
   const SaveDialog::Answer answer = std::move(nextSaveAnswers.front());
   nextSaveAnswers.pop_front();
   return answer(dialog);
+}
+
+// A dangling symlink counts: saving there creates the file it points to.
+bool exists(const QString& file) {
+  const QFileInfo info(file);
+  return info.exists() || info.isSymLink();
+}
+
+QString replaceQuestion(const QString& file) {
+  QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
+                         .arg(QFileInfo(file).fileName());
+  if (writesInPlace(file))
+    question += QStringLiteral(
+        "\n\nIts folder does not let you create files, so it will be written in place: "
+        "if saving fails midway, the file is left incomplete.");
+  return question;
 }
 
 }  // namespace
@@ -63,6 +138,7 @@ bool SaveDialog::Execute() {
   // own otherwise.
   dialog.setOptions(QFileDialog::DontConfirmOverwrite);
   dialog.resize(kDialogSize);
+  new ColumnFitter(dialog);
   QStringList names;
   for (const FileType& type : Filter) names << type.name;
   dialog.setNameFilters(names);
@@ -84,10 +160,7 @@ bool SaveDialog::Execute() {
     const QStringList chosen = dialog.selectedFiles();
     if (!accepted || chosen.isEmpty() || chosen.first().isEmpty()) return false;
     const QString file = chosen.first();
-    if (OverwritePrompt && QFileInfo::exists(file) &&
-        !askYesNo(QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                      .arg(QFileInfo(file).fileName())))
-      continue;
+    if (OverwritePrompt && exists(file) && !askYesNo(replaceQuestion(file))) continue;
     FileName = file;
     return true;
   }

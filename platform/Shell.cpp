@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include "platform/Error.h"
+
 namespace platform {
 namespace {
 
@@ -36,19 +38,50 @@ QString defaultBrowserName() {
   return QString::fromLocal8Bit(query.readAllStandardOutput()).trimmed().toLower();
 }
 
-QString newWindowBrowser() {
+// One way of opening the file: a program and the arguments that go before the path.
+struct Opener {
+  QString program;
+  QStringList arguments;
+};
+
+// Whether the program, links followed (Debian's alternatives are links), is one of the browsers
+// that take --new-window.
+bool takesNewWindow(const QString& program) {
+  const QString name = QFileInfo(QFileInfo(program).canonicalFilePath()).fileName();
+  for (const Browser& browser : kBrowsers)
+    if (name == QLatin1String(browser.program)) return true;
+  return false;
+}
+
+// The ways of opening a file that this system has, in the order they are tried: a program named
+// like Internet Explorer, the desktop's default browser, Debian's choice of browser, any known
+// browser, and the desktop's opener. Each candidate's name goes into the list of what was tried.
+QList<Opener> openers(QStringList* tried) {
+  QList<Opener> found;
+  auto consider = [&](const QString& name, const QStringList& arguments) {
+    *tried << name;
+    const QString program = QStandardPaths::findExecutable(name);
+    if (!program.isEmpty()) found.append({program, arguments});
+  };
+  consider("iexplore.exe", {"-new"});
   const QString preferred = defaultBrowserName();
+  *tried << QStringLiteral("the desktop's default browser");
   if (!preferred.isEmpty())
     for (const Browser& browser : kBrowsers)
-      if (preferred.contains(browser.desktopName)) {
-        const QString found = QStandardPaths::findExecutable(browser.program);
-        if (!found.isEmpty()) return found;
+      if (preferred.contains(QLatin1String(browser.desktopName))) {
+        const QString program = QStandardPaths::findExecutable(browser.program);
+        if (!program.isEmpty()) found.append({program, {"--new-window"}});
       }
-  for (const Browser& browser : kBrowsers) {
-    const QString found = QStandardPaths::findExecutable(browser.program);
-    if (!found.isEmpty()) return found;
+  for (const char* alternative : {"x-www-browser", "sensible-browser"}) {
+    const QString program = QStandardPaths::findExecutable(alternative);
+    *tried << alternative;
+    if (!program.isEmpty())
+      found.append(
+          {program, takesNewWindow(program) ? QStringList{"--new-window"} : QStringList{}});
   }
-  return QString();
+  for (const Browser& browser : kBrowsers) consider(browser.program, {"--new-window"});
+  consider("xdg-open", {});
+  return found;
 }
 
 }  // namespace
@@ -61,18 +94,11 @@ QString programFolder() {
 }
 
 void openInBrowser(const QString& path) {
-  const QString explorer = QStandardPaths::findExecutable("iexplore.exe");
-  if (!explorer.isEmpty()) {
-    QProcess::startDetached(explorer, {"-new", path});
-    return;
-  }
-  const QString browser = newWindowBrowser();
-  if (!browser.isEmpty()) {
-    QProcess::startDetached(browser, {"--new-window", path});
-    return;
-  }
-  const QString opener = QStandardPaths::findExecutable("xdg-open");
-  if (!opener.isEmpty()) QProcess::startDetached(opener, {path});
+  QStringList tried;
+  for (const Opener& opener : openers(&tried))
+    if (QProcess::startDetached(opener.program, QStringList(opener.arguments) << path)) return;
+  throw Error(QStringLiteral("No web browser was found to open \"%1\". Tried: %2.")
+                  .arg(path, tried.join(QLatin1String(", "))));
 }
 
 }  // namespace platform

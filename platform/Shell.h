@@ -1,7 +1,6 @@
 #pragma once
 // Starting the browser on a local file, in place of the desktop shell. The browser is started
-// detached and without a shell, and never waited for; a browser that cannot be started is not
-// reported.
+// detached and without a shell, and never waited for.
 
 #include <QString>
 
@@ -11,8 +10,10 @@ namespace platform {
 QString programFolder();
 
 // Opens the file in a new browser window. A program named "iexplore.exe" on PATH is started
-// with "-new" and the path; otherwise the desktop's default browser, or else an installed one,
-// is started with --new-window; xdg-open is the last resort. The path is always one argument.
+// with "-new" and the path; otherwise the desktop's default browser, Debian's x-www-browser or
+// sensible-browser, or else an installed one (those that take it with --new-window); xdg-open is
+// the last resort. The path is always one argument. Where none of them can be started, raises
+// platform::Error saying so and naming what was tried.
 void openInBrowser(const QString& path);
 
 }  // namespace platform

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a test program as the ordinary user "nobody" when started as root, so that the cases that
-# permissions decide (which never bind root) run too. Exits 77, counted as skipped, where there is
-# no such user or it cannot reach the program.
+# permissions decide (which never bind root) run too, with a home and XDG folders of that user's
+# own, removed afterwards. Exits 77, counted as skipped, where there is no such user or it cannot
+# reach the program.
 set -u
 if [ "$(id -u)" -ne 0 ]; then
   echo "already an ordinary user: $(id -un)"
@@ -15,5 +16,11 @@ if ! "${as_user[@]}" test -x "$1"; then
   echo "SKIP: user $user cannot run $1 (a folder on its way is closed to others)"
   exit 77
 fi
-exec "${as_user[@]}" env HOME=/tmp TMPDIR=/tmp QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
+home=$(mktemp -d /tmp/snippetron-user-home.XXXXXX) || exit 1
+trap 'rm -rf "$home"' EXIT
+mkdir -p -m 700 "$home/.config" "$home/.cache" "$home/.local/share" "$home/runtime"
+chown -R "$uid:$gid" "$home"
+"${as_user[@]}" env HOME="$home" TMPDIR="$home" XDG_CONFIG_HOME="$home/.config" \
+  XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
+  XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
   QT_LOGGING_RULES='qt.qpa.*=false' "$@"

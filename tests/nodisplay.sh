@@ -32,6 +32,19 @@ check 1 "snippetron-ii: Unknown option 'colour'." -- --colour
 check 0 "" -- --help
 check 0 "" -- --version
 
+# Every option of Qt's, with its value where it takes one, then --version: the version, status 0.
+for option in "-platform offscreen" "-platformpluginpath /nowhere" "-platformtheme none" \
+  "-plugin none" "-qwindowgeometry 100x100" "-qwindowicon icon.png" "-qwindowtitle Title" \
+  "-title Title" "-session id" "-display :4242" "-geometry 100x100" "-visual 33" \
+  "-style Fusion" "-stylesheet style.qss" "-name snippets" "-reverse" "-widgetcount" "-nograb" \
+  "-dograb" "-sync" "-testability" "--platform offscreen" "-style=Fusion"; do
+  # shellcheck disable=SC2086  # the option and its value are two words
+  answer=$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" $option --version 2>&1)
+  status=$?
+  [ "$status" -eq 0 ] && [[ "$answer" =~ ^snippetron-ii\ [0-9] ]] ||
+    fail "$option --version: status $status, printed: $answer"
+done
+
 version=$(env -u DISPLAY "$program" --version)
 [[ "$version" =~ ^snippetron-ii\ [0-9]+(\.[0-9]+)+$ ]] || fail "--version printed: $version"
 help=$(env -u DISPLAY "$program" -h)

@@ -87,6 +87,44 @@ class ListingTest : public QObject {
     Form3->hide();
   }
 
+  // Keys and clicks that reach a listing still going in by parts act on all of it, and undo
+  // takes back what the user typed, never a part of the listing.
+  void keysClicksAndUndoDuringAPartlyShownListingActOnAllOfIt() {
+    QStringList values;
+    for (int i = 0; i < 50000; ++i)
+      values << QString("page[%1]=\"https://example.com/%1\";").arg(i);
+    platform::Memo* memo = Form3->Memo1;
+    auto showPartly = [&] {
+      fill(values);
+      Form3->show();
+      QCoreApplication::processEvents();
+      QVERIFY(memo->document()->blockCount() < 50001);
+    };
+    showPartly();
+    const QString text = lines().Text();
+    showPartly();
+    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
+    QCOMPARE(memo->document()->blockCount(), 50001);
+    QCOMPARE(memo->textCursor().position(), memo->document()->characterCount() - 1);
+
+    showPartly();
+    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(memo->document()->blockCount(), 50001);
+
+    showPartly();
+    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(memo, "typed");
+    QCOMPARE(lines()[0], "typed" + values[0]);
+    for (int undo = 0; undo < 3; ++undo) QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(lines().Text(), text);
+
+    fill(values);  // left to fill on its own, there is nothing to undo
+    QTRY_COMPARE(memo->document()->blockCount(), 50001);
+    memo->undo();
+    QCOMPARE(lines().Text(), text);
+    Form3->hide();
+  }
+
   // Qt's word wrapping takes time squared in the length of a word, so text with a word of
   // thousands of characters wraps anywhere, until the box is emptied.
   void aPastedOverlongWordWrapsAnywhereUntilTheListIsEmptied() {
@@ -172,9 +210,13 @@ class ListingTest : public QObject {
       QTest::addRow("pair at %s", place)
           << before + QString::fromUtf8("😀") + after << newline << b + "?" + z;
     }
-    QTest::newRow("breaks beside vertical tabs and DEL")
-        << QString("\v\n\x0B\x7F\n\n\x0B" "ab\n") << newline
-        << QByteArray("\v\r\n\x0B\x7F\r\n\r\n\x0B" "ab\r\n");
+    QTest::newRow("breaks beside vertical tabs and DEL") << QString(
+                                                                "\v\n\x0B\x7F\n\n\x0B"
+                                                                "ab\n")
+                                                         << newline
+                                                         << QByteArray(
+                                                                "\v\r\n\x0B\x7F\r\n\r\n\x0B"
+                                                                "ab\r\n");
     QTest::newRow("newline is no break for a separator text")
         << QString("ab\ncd") + paragraph << paragraph << QByteArray("ab\ncd\r\n");
   }

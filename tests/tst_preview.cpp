@@ -210,8 +210,16 @@ class PreviewTest : public QObject {
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    // A cache folder that an earlier version made readable to all becomes private.
+    QDir().mkpath(home.filePath("cache/snippetron-ii"));
+    ::chmod(qPrintable(home.filePath("cache/snippetron-ii")), 0755);
     QCOMPARE(runCopy(installed.program(), 1, environment), QString("LINES 0\n"));
     const QString cache = home.filePath("cache/snippetron-ii/");
+    struct stat folder, images;
+    QCOMPARE(::stat(qPrintable(cache), &folder), 0);
+    QCOMPARE(::stat(qPrintable(cache + "images"), &images), 0);
+    QCOMPARE(folder.st_mode & 07777, 0700u);
+    QCOMPARE(images.st_mode & 07777, 0700u);
     QCOMPARE(fileBytes(cache + "images/preview.html"),
              fileBytes(TEST_DATA_DIR "/week-day-image.html"));
     QCOMPARE(QDir(cache + "images").entryList(QDir::Files),
@@ -245,23 +253,58 @@ class PreviewTest : public QObject {
     QVERIFY(recorded().isEmpty());
   }
 
-  void withoutIexploreTheDefaultOrAnInstalledBrowserOpensANewWindow() {
+  // Which browser opens the file where there is no iexplore.exe: each row lists the programs on
+  // PATH (a name with "->" is a link to the program named after it) and what is started.
+  void withoutIexploreTheDesktopsOrDebiansOrAnInstalledBrowserOpens_data() {
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QString>("started");
+    QTest::newRow("the desktop's default")
+        << QStringList{"xdg-settings", "x-www-browser->firefox-esr", "chromium"}
+        << "chromium\n--new-window";
+    QTest::newRow("Debian's choice, a known browser")
+        << QStringList{"x-www-browser->firefox-esr", "chromium"} << "firefox-esr\n--new-window";
+    QTest::newRow("Debian's sensible-browser, as it is")
+        << QStringList{"sensible-browser", "chromium"} << "sensible-browser";
+    QTest::newRow("an installed browser, in order")
+        << QStringList{"chromium", "firefox"} << "firefox\n--new-window";
+    QTest::newRow("xdg-open last") << QStringList{"xdg-open"} << "xdg-open";
+  }
+  void withoutIexploreTheDesktopsOrDebiansOrAnInstalledBrowserOpens() {
+    QFETCH(QStringList, programs);
+    QFETCH(QString, started);
     QTemporaryDir other;
-    addFakeProgram(other.path(), "firefox");
-    addFakeProgram(other.path(), "chromium");
+    for (const QString& program : programs) {
+      const QString name = program.section("->", 0, 0), target = program.section("->", 1);
+      if (name == "xdg-settings") {
+        platform::writeFile(other.filePath(name), "#!/bin/sh\necho chromium.desktop\n");
+        QFile::setPermissions(other.filePath(name), QFile::ReadOwner | QFile::ExeOwner);
+      } else if (!target.isEmpty()) {
+        addFakeProgram(other.path(), target, "echo " + target + " >> \"$FAKE_BROWSER_LOG\"\n");
+        QFile::link(other.filePath(target), other.filePath(name));
+      } else {
+        addFakeProgram(other.path(), name, "echo " + name + " >> \"$FAKE_BROWSER_LOG\"\n");
+      }
+    }
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", other.path().toUtf8());
     platform::openInBrowser("/some where/preview.html");
-    QTRY_COMPARE(recorded(), QStringList{"--new-window\n/some where/preview.html"});
-
-    QFile::remove(log);  // the desktop names its default browser
-    platform::writeFile(other.filePath("xdg-settings"), "#!/bin/sh\necho chromium.desktop\n");
-    QFile::setPermissions(other.filePath("xdg-settings"), QFile::ReadOwner | QFile::ExeOwner);
-    QFile::remove(other.filePath("firefox"));
-    addFakeProgram(other.path(), "firefox", "echo firefox >> \"$FAKE_BROWSER_LOG\"\n");
-    platform::openInBrowser("/x/preview.html");
-    QTRY_COMPARE(recorded(), QStringList{"--new-window\n/x/preview.html"});
     qputenv("PATH", path);
+    QTRY_COMPARE(recorded(), QStringList{started + "\n/some where/preview.html"});
+  }
+
+  // Nothing to start is told, and the listing stays to be saved.
+  void withoutAnyBrowserTheErrorSaysWhatWasTriedAndTheListingStays() {
+    QTemporaryDir root, empty;
+    const QString program = installCopy(root.path());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", empty.path());
+    const QString path = root.path() + "/preview.html";
+    QCOMPARE(runCopy(program, 0, environment),
+             "ERROR No web browser was found to open \"" + path +
+                 "\". Tried: iexplore.exe, the desktop's default browser, x-www-browser, "
+                 "sensible-browser, firefox, firefox-esr, chromium, chromium-browser, "
+                 "google-chrome, google-chrome-stable, xdg-open.\nLINES 64\n");
+    QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
   }
 };
 

@@ -137,6 +137,7 @@ class SourceWindowTest : public QObject {
     QCOMPARE(fileBytes(dir.filePath("new.html")), memo()->Lines.Bytes());
   }
 
+  // With the real MIME database's type names, at every scale the suite runs at.
   void qtsOwnDialogShowsItsColumnsWhole() {
     QTemporaryDir dir;
     platform::writeFile(dir.filePath("index.html"), QByteArray(1234567, 'x'));
@@ -148,15 +149,10 @@ class SourceWindowTest : public QObject {
       int width, contentWidth;
     };
     QList<Column> columns;
-    int viewWidth = 0;
-    platform::SaveDialog::setNextAnswer([&](QFileDialog& dialog) {
-      nativeAllowed = !dialog.testOption(QFileDialog::DontUseNativeDialog);
-      dialog.setDirectory(dir.path());
-      dialog.show();
-      auto* files = dialog.findChild<QTreeView*>();
-      if (!files || !QTest::qWaitFor([&] { return files->model()->rowCount(files->rootIndex()); }))
-        return false;
-      QTest::qWait(100);  // the folder has been read and the view laid out
+    int used = 0, viewWidth = 0;
+    auto measure = [&](QTreeView* files) {
+      columns.clear();
+      used = 0;
       QHeaderView* header = files->header();
       const QAbstractItemView* view = files;  // where sizeHintForColumn is public
       for (int column = 0; column < header->count(); ++column)
@@ -166,23 +162,62 @@ class SourceWindowTest : public QObject {
           const int widest = std::max(view->sizeHintForColumn(column),
                                       header->fontMetrics().horizontalAdvance(title));
           columns.append({title, header->sectionSize(column), widest});
+          used += header->sectionSize(column);
         }
       viewWidth = header->viewport()->width();
+      return std::all_of(columns.begin(), columns.end(),
+                         [](const Column& c) { return c.width >= c.contentWidth; }) &&
+             used <= viewWidth;
+    };
+    platform::SaveDialog::setNextAnswer([&](QFileDialog& dialog) {
+      nativeAllowed = !dialog.testOption(QFileDialog::DontUseNativeDialog);
+      dialog.setDirectory(dir.path());
+      dialog.show();
+      auto* files = dialog.findChild<QTreeView*>();
+      if (!files) return false;
+      // The folder and the page listed (the Html type hides notes.txt) with size, type and date,
+      // and the columns fitted to them; what does not come to pass is reported below.
+      const bool fitted = QTest::qWaitFor(
+          [&] { return files->model()->rowCount(files->rootIndex()) == 2 && measure(files); });
+      if (!fitted) measure(files);
       return false;
     });
     Form3->Button3->click();
     QVERIFY(nativeAllowed);
     QCOMPARE(columns.size(), 4);
-    int used = 0;
-    for (const Column& column : columns) {
+    for (const Column& column : columns)
       QVERIFY2(
           column.width >= column.contentWidth,
           qPrintable(
               QString("%1: %2 < %3").arg(column.title).arg(column.width).arg(column.contentWidth)));
-      used += column.width;
-    }
     QVERIFY2(used <= viewWidth, qPrintable(QString("%1 of %2 pixels").arg(used).arg(viewWidth)));
   }
+
+  void cancellingKeepsThePreviousFileAndShowsNoError() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("index.html");
+    platform::writeFile(path, "<p>mine</p>");
+    platform::SaveDialog::setNextAnswer([&](QFileDialog& dialog) {
+      dialog.selectFile(path);
+      return false;
+    });
+    Form3->Button3->click();
+    QCOMPARE(fileBytes(path), QByteArray("<p>mine</p>"));
+    QVERIFY(questions.isEmpty());
+    QVERIFY(errors.isEmpty());
+  }
+
+  void aDanglingLinkCountsAsAFileToReplace() {
+    QTemporaryDir dir;
+    QFile::link("missing.html", dir.filePath("link.html"));
+    replaceAnswer = false;
+    answerSave(dir.filePath("link.html"), 0);
+    answerSave(dir.filePath("other.html"), 0);
+    Form3->Button3->click();
+    QCOMPARE(questions, QStringList{"link.html already exists.\nDo you want to replace it?"});
+    QVERIFY(!QFileInfo::exists(dir.filePath("missing.html")));
+  }
+
   void cancellingWritesNothingAndKeepsTheSelection() {
     QTemporaryDir dir;
     Form3->Button1->click();

@@ -1,14 +1,19 @@
-// Takes pictures of the three windows and of every panel of the main window, for a person to
-// look at: nothing clipped, nothing overlapping. Run it under a real X server (xvfb-run).
+// Takes pictures of the three windows, of every panel of the main window and of the save dialog
+// (Qt's own where the desktop has none) on a folder of sample files, for a person to look at:
+// nothing clipped, nothing overlapping. Run it under a real X server (xvfb-run).
 //   screenshots OUTPUT_FOLDER
 
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include "forms/Main.h"
 #include "forms/Splash.h"
 #include "forms/source.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/Files.h"
 #include "scripts/JavaCode.h"
 
 namespace {
@@ -16,6 +21,23 @@ namespace {
 void save(QWidget* window, const QString& folder, const QString& name) {
   QApplication::processEvents();
   window->grab().save(QDir(folder).filePath(name + ".png"));
+}
+
+// Shows the save dialog on a folder holding a page, a text file and a folder, and takes its
+// picture once the folder has been read and its columns fitted.
+void saveDialog(const QString& folder) {
+  QTemporaryDir samples;
+  platform::writeFile(samples.filePath("index.html"), QByteArray(754321, 'x'));
+  platform::writeFile(samples.filePath("notes.txt"), QByteArray(12345, 'x'));
+  QDir(samples.path()).mkdir("images");
+  platform::SaveDialog::setNextAnswer([&](QFileDialog& dialog) {
+    dialog.setDirectory(samples.path());
+    dialog.show();
+    for (QDeadlineTimer settled(1500); !settled.hasExpired();) QApplication::processEvents();
+    save(&dialog, folder, "save-dialog");
+    return false;
+  });
+  Form3->Button3->click();
 }
 
 }  // namespace
@@ -41,6 +63,7 @@ int main(int argc, char** argv) {
     emit Form2->Scripts->activated(0);
     Form2->GenerateCodeClick(Catalogue()[0]);
     save(Form3, folder, "source-code");
+    saveDialog(folder);
     QCoreApplication::exit(0);
   });
   return application.run();
