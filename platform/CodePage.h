@@ -1,6 +1,9 @@
 #pragma once
-// The system's 8-bit code page, Windows-1252: the encoding of saved listings. Browsers read a
-// local page that declares no charset as windows-1252, so typed accents preview correctly.
+// The system's 8-bit code page, Windows-1252: the encoding of saved listings. A page that
+// declares no charset is not read as windows-1252 for certain: each browser guesses from its
+// bytes (and its locale), and for short Western text often guesses another code page. So the
+// generators write every typed character outside ASCII as an escape, and only what the user types
+// into the Source Code window itself reaches this encoding beyond ASCII.
 
 #include <QByteArray>
 #include <QString>

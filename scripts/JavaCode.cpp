@@ -142,9 +142,9 @@ void GenerateWeekDayImage() {
 
 void GenerateDateTimeStamp() {
   // Each face is an attribute of the markup that a single-quoted JavaScript string writes.
-  const QString dateFace = jsString(htmlAttribute(Form2->ComboBox1->Text()), u'\'');
+  const QString dateFace = jsString(scriptedAttribute(Form2->ComboBox1->Text()), u'\'');
   const QString dateSize = QString::number(Form2->SpinEdit2->Value());
-  const QString timeFace = jsString(htmlAttribute(Form2->ComboBox2->Text()), u'\'');
+  const QString timeFace = jsString(scriptedAttribute(Form2->ComboBox2->Text()), u'\'');
   const QString timeSize = QString::number(Form2->SpinEdit3->Value());
 
   platform::Strings& code = Form3->Memo1->Lines;
@@ -229,11 +229,11 @@ void GenerateNoRightClick() {
 }
 
 void GenerateExpandingWindow() {
-  const QString address = Form2->Edit6->Text();
+  const QString address = addressAsSent(Form2->Edit6->Text());
   const QString href = htmlAttribute(address);
   // The address is a single-quoted JavaScript string inside the double-quoted onClick attribute.
   const QString onClickAddress = htmlAttribute(jsString(address, u'\''));
-  const QString linkText = htmlText(Form2->Edit7->Text());
+  const QString linkText = htmlText(Form2->Edit7->Text(), QLatin1StringView("a"));
 
   platform::Strings& code = Form3->Memo1->Lines;
   code.Clear();
@@ -312,12 +312,13 @@ void GenerateRandomPage() {
   code.Add("");
   // Up to 10^6 lines and more: each is built straight into the listing, with no string of its
   // own for the number or the address.
-  QString quoted;
+  QString encoded, quoted;
   char number[24];
   for (qsizetype i = 0; i < addresses.size(); ++i) {
     const char* const end = std::to_chars(number, number + sizeof number, i).ptr;
     code.Add(QLatin1StringView("page[") + QLatin1StringView(number, end) +
-             QLatin1StringView("]=\"") + jsString(addresses[i], quoted) + QLatin1StringView("\";"));
+             QLatin1StringView("]=\"") + jsString(addressAsSent(addresses[i], encoded), quoted) +
+             QLatin1StringView("\";"));
   }
   code.Add("");
   code.Add("function rndnumber() {");
@@ -605,6 +606,7 @@ void GenerateMarquee() {
   code.Add("// End -->");
   code.Add("</SCRIPT>");
   code.Add("<NOSCRIPT>");
-  code.Add("<i><font size=" + size + ">" + htmlText(message) + "</font></i>");
+  code.Add("<i><font size=" + size + ">" + htmlText(message, QLatin1StringView("noscript")) +
+           "</font></i>");
   code.Add("</NOSCRIPT>");
 }

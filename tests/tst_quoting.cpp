@@ -1,5 +1,6 @@
-// The quoting rules: typed text in a JavaScript string literal, an HTML attribute value and
-// element text, and a literal nested in another. Text that needs nothing comes back unchanged.
+// The quoting rules: typed text in a JavaScript string literal, an HTML attribute value (static or
+// written by a script), element text, a literal nested in another, and addresses as a browser
+// sends them. Text that needs nothing comes back unchanged; everything else comes out ASCII.
 
 #include <QTest>
 
@@ -17,19 +18,26 @@ class QuotingTest : public QObject {
                         const QString& written) {
       QTest::newRow(name) << QString(place) << text << written;
     };
-    const QString plain = QString::fromUtf8("Plain text, accents é ü — € and (1 + 2) * 3 / 4 %");
-    for (const char* place : {"js\"", "js'", "attr\"", "attr'", "text"})
+    const QString plain = "Plain text, (1 + 2) * 3 / 4 % = ~x | {y} [z] @ # $ ^ _ ` ; : , . ? !";
+    for (const char* place : {"js\"", "js'", "attr\"", "attr'", "scripted\"", "text", "address"})
       row(qPrintable(QString("unchanged in ") + place), place, plain, plain);
 
     row("js: delimiting quote", "js\"", "He said \"hi\", it's", "He said \\\"hi\\\", it's");
     row("js: single quote", "js'", "Don't \"borrow\"", "Don\\'t \"borrow\"");
+    row("js: single quote, no double quote", "js'", "Tim's", "Tim\\'s");
     row("js: backslashes", "js\"", "C:\\site\\new\\", "C:\\\\site\\\\new\\\\");
     row("js: end of script", "js\"", "a</script>b</SCRIPT>", "a<\\/script>b<\\/SCRIPT>");
     row("js: any end tag", "js\"", "<b>bold</b>", "<b>bold<\\/b>");
     row("js: comment and script openers", "js\"", "<!-- x <ScRiPt src=y>",
         "\\x3C!-- x \\x3CScRiPt src=y>");
-    row("js: line breaks", "js\"", "a\nb\r\nc", "a\\nb\\r\\nc");
-    row("js: controls, tab kept", "js\"", QString("a") + QChar(0) + "\x1F\tb", "a\\x00\\x1F\tb");
+    row("js: a lone < at the end", "js\"", "a <", "a <");
+    row("js: line breaks and tab", "js\"", "a\nb\r\nc\rd\te", "a\\nb\\r\\nc\\rd\\te");
+    row("js: controls and DEL", "js\"", QString("a") + QChar(0) + "\x1F\x7F" + "b",
+        "a\\x00\\x1F\\x7Fb");
+    row("js: Western letters", "js\"", QString::fromUtf8("Señor Muñoz’s “tienda” €"),
+        "Se\\u00F1or Mu\\u00F1oz\\u2019s \\u201Ctienda\\u201D \\u20AC");
+    row("js: C1 controls exactly", "js\"", QString::fromUtf8("\u0080\u0085\u009F"),
+        "\\u0080\\u0085\\u009F");
     row("js: outside the code page", "js\"", QString::fromUtf8("☃ 中 \u2028"),
         "\\u2603 \\u4E2D \\u2028");
     row("js: outside the plane, two escapes", "js\"", QString::fromUtf8("😀"), "\\uD83D\\uDE00");
@@ -37,18 +45,49 @@ class QuotingTest : public QObject {
     row("attr: ampersand and quote", "attr\"", "a&b \"c\" 'd' <e>",
         "a&amp;b &quot;c&quot; 'd' <e>");
     row("attr: single quote", "attr'", "it's \"x\"", "it&#39;s \"x\"");
-    row("attr: outside the code page", "attr\"", QString::fromUtf8("☃😀"), "&#9731;&#128512;");
-    row("attr: lone surrogate", "attr\"", QString(QChar(0xD800)), "&#65533;");
+    row("attr: Western letters", "attr\"", QString::fromUtf8("naïve façade Œ"),
+        "na&#239;ve fa&#231;ade &#338;");
+    row("attr: outside the plane", "attr\"", QString::fromUtf8("☃😀"), "&#9731;&#128512;");
+    row("attr: CR, LF and tab", "attr\"", "a\rb\nc\td", "a&#13;b&#10;c&#9;d");
+    row("attr: what HTML cannot carry", "attr\"",
+        QString(QChar(0)) + QString::fromUtf8("\u0080\u0085\u009F") + QChar(0xD800),
+        "&#65533;&#65533;&#65533;&#65533;&#65533;");
+
+    row("scripted attr: only what HTML reads", "scripted\"",
+        QString::fromUtf8("Tim's \"Sans\" & <x> é\r\n\u0085"),
+        QString::fromUtf8("Tim's &quot;Sans&quot; &amp; <x> é&#13;&#10;\u0085"));
 
     row("text: markup stays markup", "text", "<b>bold</b> &amp; \"q\" \\",
         "<b>bold</b> &amp; \"q\" \\");
-    row("text: outside the code page", "text", QString::fromUtf8("Snow ☃ 😀"),
-        "Snow &#9731; &#128512;");
+    row("text: outside the code page", "text", QString::fromUtf8("Snow ☃ 😀 €"),
+        "Snow &#9731; &#128512; &#8364;");
+    row("text: a lone CR", "text", "a\rb", "a&#13;b");
+    row("text: C1 controls", "text", QString::fromUtf8("\u0080\u0085"), "&#65533;&#65533;");
+    row("noscript: its closing tag", "noscript", "a</noscript>b</NoScript\t></noscript",
+        "a&lt;/noscript>b&lt;/NoScript&#9;>&lt;/noscript");
+    row("noscript: other tags stay", "noscript", "<i>x</i></noscripts></nos>",
+        "<i>x</i></noscripts></nos>");
+    row("a: its closing tag, not another's", "a", "x</a> y</abbr> z</A/>",
+        "x&lt;/a> y</abbr> z&lt;/A/>");
 
     row("js in attr: inner first", "js'-in-attr\"", "it's a&b \"x\"",
         "it\\'s a&amp;b &quot;x&quot;");
-    row("attr in js: inner first", "attr\"-in-js'", "Tim's \"Sans\" & <x>",
-        "Tim\\'s &quot;Sans&quot; &amp; <x>");
+    row("scripted attr in js: inner first", "scripted\"-in-js'",
+        QString::fromUtf8("Tim's \"Sans\" & é\u0085"),
+        "Tim\\'s &quot;Sans&quot; &amp; \\u00E9\\u0085");
+
+    row("address: ASCII as typed", "address", "http://h/a b?q=%E9&x=<y>#z",
+        "http://h/a b?q=%E9&x=<y>#z");
+    row("address: path, query, fragment as UTF-8", "address",
+        QString::fromUtf8("http://host/señor/search?q=日本&c=€&d=é#ü"),
+        "http://host/se%C3%B1or/search?q=%E6%97%A5%E6%9C%AC&c=%E2%82%AC&d=%C3%A9#%C3%BC");
+    row("address: the host as typed", "address", QString::fromUtf8("https://bücher.example/ü"),
+        QString::fromUtf8("https://bücher.example/%C3%BC"));
+    row("address: no host", "address", QString::fromUtf8("page/é?x=😀"),
+        "page/%C3%A9?x=%F0%9F%98%80");
+    row("address: scheme-relative", "address", QString::fromUtf8("//ñ.example/ñ"),
+        QString::fromUtf8("//ñ.example/%C3%B1"));
+    row("address: a lone surrogate", "address", QString("a") + QChar(0xDC00), "a%EF%BF%BD");
   }
   void eachPlaceGetsItsForm() {
     QFETCH(QString, place);
@@ -59,10 +98,48 @@ class QuotingTest : public QObject {
     if (place == "js'") result = jsString(text, u'\'');
     if (place == "attr\"") result = htmlAttribute(text);
     if (place == "attr'") result = htmlAttribute(text, u'\'');
+    if (place == "scripted\"") result = scriptedAttribute(text);
     if (place == "text") result = htmlText(text);
+    if (place == "noscript") result = htmlText(text, QLatin1StringView("noscript"));
+    if (place == "a") result = htmlText(text, QLatin1StringView("a"));
+    if (place == "address") result = addressAsSent(text);
     if (place == "js'-in-attr\"") result = htmlAttribute(jsString(text, u'\''));
-    if (place == "attr\"-in-js'") result = jsString(htmlAttribute(text), u'\'');
+    if (place == "scripted\"-in-js'") result = jsString(scriptedAttribute(text), u'\'');
     QCOMPARE(result, written);
+  }
+
+  // Every place writes printable ASCII only (the scripted attribute through its script's
+  // string); an address keeps ASCII controls as typed, for the browser to treat as it always does.
+  void everyCharacterComesOutAsAscii() {
+    QString all;
+    for (char32_t c = 0; c < 0x800; ++c) all += QChar(char16_t(c));
+    all += QString::fromUtf8("\u2028\uFFFF😀") + QChar(0xD800) + QChar(0xDFFF);
+    for (const QString& written : {jsString(all), jsString(all, u'\''), htmlAttribute(all),
+                                   htmlText(all), jsString(scriptedAttribute(all), u'\'')})
+      for (QChar c : written)
+        QVERIFY2(c.unicode() >= 0x20 && c.unicode() < 0x7F,
+                 qPrintable(QString::number(c.unicode(), 16)));
+    for (QChar c : addressAsSent(all)) QVERIFY(c.unicode() < 0x80);
+  }
+
+  // A view cut in the middle of a surrogate pair ends in half a character.
+  void aSlicedViewEndingInHalfAPair() {
+    const QString text = QString::fromUtf8("a😀");
+    const QStringView cut = QStringView(text).first(2);
+    QCOMPARE(jsString(cut), QString("a\\uD83D"));
+    QCOMPARE(htmlAttribute(cut), QString("a&#65533;"));
+    QCOMPARE(htmlText(cut), QString("a&#65533;"));
+    QCOMPARE(addressAsSent(cut), QString("a%EF%BF%BD"));
+  }
+
+  // The list form hands back the text itself where nothing changes, and reuses its buffer.
+  void theListFormsGiveTheTextItselfWhereNothingChanges() {
+    QString quoted, encoded;
+    const QString plain = "https://example.com/a";
+    QCOMPARE(jsString(plain, quoted).data(), plain.data());
+    QCOMPARE(addressAsSent(plain, encoded).data(), plain.data());
+    QCOMPARE(jsString(QString("x\"y"), quoted), QString("x\\\"y"));
+    QCOMPARE(addressAsSent(QString::fromUtf8("/é"), encoded), QString("/%C3%A9"));
   }
 };
 

@@ -1,7 +1,8 @@
 // The generated snippets at work in Debian's Chromium and Firefox ESR, both driven by
 // puppeteer-core (Chromium over CDP, Firefox over WebDriver BiDi), the browsers found on PATH.
-// Each listing comes from the program's own generators (the listings tool), is served from
-// 127.0.0.1, and is checked for what a visitor sees. Dates and timers follow a clock that the test
+// Each listing comes from the program's own generators (the listings tool, which writes them as
+// Save to File and Preview do), is served from 127.0.0.1 without a declared encoding or opened
+// from disk (file://), and is checked for what a visitor sees. Dates and timers follow a clock that the test
 // drives (clock.mjs), so nothing waits on real time.
 
 import { after, before, describe, test } from 'node:test';
@@ -58,12 +59,24 @@ const engines = [
 ];
 
 // The typed values of every text input: text that breaks a literal or the script around it,
-// accents, and characters outside Windows-1252, one of them outside the Basic Multilingual Plane.
+// accents, short Western texts that browsers guess the wrong encoding for when they are bytes,
+// and characters outside Windows-1252, one of them outside the Basic Multilingual Plane.
 const plainValues = ['He said "hi"', "Don't \"borrow\" my 'pictures'", 'C:\\Users\\me\\site\\',
-                     'Crème brûlée — 5 €', 'Snow ☃, 中文, 😀'];
+                     'Crème brûlée — 5 €', 'Snow ☃, 中文, 😀', 'Señor Muñoz’s “tienda”',
+                     'naïve façade', 'Œuvres complètes', '€€€ Cash • Prizes • Fun'];
+// Controls that HTML reads otherwise: a lone CR, and C1 controls that character references would
+// turn into Windows-1252 letters. Scripts get them exactly; static markup gets U+FFFD for the C1
+// controls.
+const controlValues = ['one\rtwo', 'x\u0085y\u0080z\u009f'];
+// Dialogs show their text with every line break as LF.
+const asDialog = (value) => value.replace(/\r\n?/g, '\n');
+const inMarkup = (value) => value.replace(/[\u0080-\u009f]/g, '\ufffd');
+// An address as a browser on a UTF-8 page sends it: what lies outside ASCII percent-encoded as
+// UTF-8 (none of the test's addresses has a host of its own).
+const sent = (address) => address.replace(/[^\x00-\x7f]+/g, (run) => encodeURIComponent(run));
 const markupValues = ['a</script>b', '<!-- not a comment', '<script>window.typed = 1</script>',
                       '&amp; & <b>bold</b>'];
-const hostileValues = [...plainValues, ...markupValues];
+const hostileValues = [...plainValues, ...markupValues, ...controlValues];
 const marqueeMarkup = '<b>bold</b> & <u>under</u>';
 
 // Each case: a listing of one script with the typed values set on its panel.
@@ -79,26 +92,34 @@ const titleCases = hostile('title', 'Dynamic Title Bar', (v) => ({ Edit1: v }));
 const faceCases = hostile('face', 'Date and Time Stamp', (v) => ({ ComboBox1: v, ComboBox2: v }));
 const alertCases = hostile('alert', 'No Right Click', (v) => ({ Edit5: v }));
 const addressCases = hostile('address', 'Expanding Window', (v) => ({ Edit6: v }));
-const linkTextCases = hostile('link-text', 'Expanding Window', (v) => ({ Edit7: v }), plainValues);
+const linkTextCases = hostile('link-text', 'Expanding Window', (v) => ({ Edit7: v }),
+                              [...plainValues, ...controlValues]);
 const statusCases = hostile('status', 'Write and Slide', (v) => ({ Edit8: v }));
 const confirmCases = hostile('confirm', 'Confirm Entry', (v) => ({ Edit9: v }));
 const marqueeCases = hostile('marquee', 'Marquee', (v) => ({ Edit10: v }));
 const marqueeMarkupCase = addCase('marquee-markup', 'Marquee', { Edit10: marqueeMarkup });
+const marqueeBreakout = 'before</noscript>after';
+const marqueeBreakoutCase = addCase('marquee-breakout', 'Marquee', { Edit10: marqueeBreakout });
 // Relative addresses, so that following one stays on this server, which answers 204 and so
 // leaves the visitor on the page; blank lines between them are no entries.
-const randomEntries = hostileValues.map((v) => `page/${v}`);
+// A CR in the address list is a line break like any other.
+const randomEntries = hostileValues.flatMap((v) => `page/${v}`.split('\r'));
 const randomHostileCase = addCase('random-hostile', 'Random Page',
                                   { Memo1: ['', ...randomEntries, '   ', ''].join('\n') });
 const randomBlankCase = addCase('random-blank', 'Random Page', { Memo1: '\n  \n\t\n' });
 // Filled in once the server's port is known.
-let randomLocalCase;
+let randomLocalCase, randomForeignCase;
+const foreignPath = '/landing/日本?q=日本&c=€&d=é';
+// The addresses the landing pages were asked for, as they reached the server.
+const landed = [];
 
 // /snippets/NAME.html is a listing; /images/ holds the day pictures and the Week Day Image
 // listing, as the preview does; /from.html?to=PATH is a page that links to PATH; /landing/ is
 // where Random Page sends the visitor. Anything else answers 204, which leaves a page as it is.
 function serve(request, response) {
   const url = new URL(request.url, base);
-  const send = (body, type = 'text/html; charset=windows-1252') => {
+  // Pages declare no encoding, as a file opened from disk does not.
+  const send = (body, type = 'text/html') => {
     response.writeHead(200, { 'Content-Type': type });
     response.end(body);
   };
@@ -106,7 +127,10 @@ function serve(request, response) {
     if (url.pathname === '/from.html')
       return send(`<html><body><a id="go" href="${url.searchParams.get('to')}">go</a></body></html>`);
     if (url.pathname === '/snippets/enter.html') return send('<html><body>entered</body></html>');
-    if (url.pathname.startsWith('/landing/')) return send('<html><body>landed</body></html>');
+    if (url.pathname.startsWith('/landing/')) {
+      landed.push(request.url);
+      return send('<html><body>landed</body></html>');
+    }
     if (url.pathname === '/images/week-day-image.html')
       return send(readFileSync(join(listings, 'week-day-image.html')));
     const image = url.pathname.match(/^\/images\/(\w+\.jpg)$/);
@@ -124,6 +148,7 @@ before(async () => {
   base = `http://127.0.0.1:${server.address().port}`;
   randomLocalCase = addCase('random-local', 'Random Page',
                             { Memo1: `${base}/landing/a.html\n${base}/landing/b.html` });
+  randomForeignCase = addCase('random-foreign', 'Random Page', { Memo1: `${base}${foreignPath}` });
   writeFileSync(join(listings, 'cases.json'), JSON.stringify(cases));
   execFileSync(process.env.LISTINGS_TOOL, [listings, join(listings, 'cases.json')]);
 });
@@ -133,7 +158,9 @@ after(() => {
   rmSync(listings, { recursive: true, force: true });
 });
 
-const snippet = (name) => `${base}/snippets/${name}.html`;
+// A listing served over http, or the file itself (`via: 'file'`), as a saved or previewed page.
+const snippet = (name, via = 'http') =>
+  via === 'file' ? `file://${join(listings, `${name}.html`)}` : `${base}/snippets/${name}.html`;
 
 // Waits until the page's address passes the check, for navigations that no call waits for.
 async function waitForUrl(page, check) {
@@ -172,7 +199,7 @@ for (const engine of engines) {
     // page to `check` and closes the visitor.
     async function visit(name, options, check) {
       const visiting = await visitor(options);
-      await visiting.page.goto(snippet(name), { waitUntil: options.waitUntil ?? 'load' });
+      await visiting.page.goto(snippet(name, options.via), { waitUntil: options.waitUntil ?? 'load' });
       await check(visiting);
       assert.deepEqual(visiting.errors, [], 'no page error');
       await visiting.context.close();
@@ -427,7 +454,8 @@ for (const engine of engines) {
         });
       });
 
-      test('with scripting off the NOSCRIPT copy shows, in italics', async () => {
+      for (const [name, shown] of [['marquee', message], [marqueeBreakoutCase, marqueeBreakout]])
+      test(`with scripting off the NOSCRIPT copy shows, in italics: ${JSON.stringify(shown)}`, async () => {
         // Firefox's remote protocol cannot switch scripting off for a page; a browser of its own
         // starts with it off.
         const scriptless = engine.name === 'Firefox'
@@ -435,31 +463,36 @@ for (const engine of engines) {
         const context = await scriptless.createBrowserContext();
         const page = await context.newPage();
         if (scriptless === browser) await page.setJavaScriptEnabled(false);
-        await page.goto(snippet('marquee'));
+        await page.goto(snippet(name));
         const seen = await page.evaluate(() => ({
           text: document.body.innerText,
           size: document.querySelector('noscript i font')?.getAttribute('size') ??
                 document.querySelector('i font')?.getAttribute('size'),
           style: getComputedStyle(document.querySelector('i')).fontStyle,
         }));
-        assert.deepEqual(seen, { text: message, size: '0', style: 'italic' });
+        assert.deepEqual(seen, { text: shown, size: '0', style: 'italic' });
         await context.close();
         if (scriptless !== browser) await scriptless.close();
       });
     });
 
-    describe('typed text stands for itself', () => {
+    // The same values in the page served without a declared encoding and in the file itself.
+    for (const via of ['http', 'file'])
+    describe(`typed text stands for itself (${via})`, () => {
+      const at = (options = {}) => ({ ...options, via });
+      // document.title gives its text with whitespace collapsed.
+      const collapsed = (text) => text.replace(/[\t\n\f\r ]+/g, ' ').trim();
       for (const { value, name } of titleCases)
         test(`title bar message ${JSON.stringify(value)}`, async () => {
-          await visit(name, { time: '2024-01-01T00:00:00Z' }, async ({ page }) => {
+          await visit(name, at({ time: '2024-01-01T00:00:00Z' }), async ({ page }) => {
             assert.equal(await page.evaluate(() => message[0]), value);
-            assert.equal(await page.title(), `||||||====||| ${value} -----`);
+            assert.equal(await page.title(), collapsed(`||||||====||| ${value} -----`));
           });
         });
 
       for (const { value, name } of faceCases)
         test(`font face ${JSON.stringify(value)}`, async () => {
-          await visit(name, { time: '2024-01-01T00:00:00Z' }, async ({ page }) => {
+          await visit(name, at({ time: '2024-01-01T00:00:00Z' }), async ({ page }) => {
             assert.deepEqual(await page.$$eval('center font', (all) => all.map((f) => f.getAttribute('face'))),
                              [value, value]);
           });
@@ -471,35 +504,35 @@ for (const engine of engines) {
       };
       for (const { value, name } of alertCases)
         test(`No Right Click text ${JSON.stringify(value)}`, async () => {
-          await visit(name, { init: asExplorer }, async ({ page, dialogs }) => {
+          await visit(name, at({ init: asExplorer }), async ({ page, dialogs }) => {
             assert.equal(await page.evaluate(() => { window.event = { button: 2 }; return right({}); }), false);
-            assert.deepEqual(dialogs, [['alert', value]]);
+            assert.deepEqual(dialogs, [['alert', asDialog(value)]]);
           });
         });
 
       for (const { value, name } of addressCases)
         test(`Expanding Window address ${JSON.stringify(value)}`, async () => {
-          await visit(name, {}, async ({ page }) => {
+          await visit(name, at(), async ({ page }) => {
             const read = await page.evaluate(() => {
               const link = document.querySelector('a');
               let called;
               window.expandingWindow = (website) => { called = website; };
               return { href: link.getAttribute('href'), returned: link.onclick(), called };
             });
-            assert.deepEqual(read, { href: value, returned: false, called: value });
+            assert.deepEqual(read, { href: sent(value), returned: false, called: sent(value) });
           });
         });
 
       for (const { value, name } of linkTextCases)
         test(`Expanding Window link text ${JSON.stringify(value)}`, async () => {
-          await visit(name, {}, async ({ page }) => {
-            assert.equal(await page.evaluate(() => document.querySelector('a').textContent), value);
+          await visit(name, at(), async ({ page }) => {
+            assert.equal(await page.evaluate(() => document.querySelector('a').textContent), inMarkup(value));
           });
         });
 
       for (const { value, name } of statusCases)
         test(`Write and Slide text ${JSON.stringify(value)}`, async () => {
-          await visit(name, { time: '2024-01-01T00:00:00Z' }, async ({ page, runFor }) => {
+          await visit(name, at({ time: '2024-01-01T00:00:00Z' }), async ({ page, runFor }) => {
             assert.equal(await page.evaluate(() => Message), value);
             await runFor(50 * (value.length - 1));
             assert.equal(await page.evaluate(() => window.status), value, 'typed out in full');
@@ -508,14 +541,14 @@ for (const engine of engines) {
 
       for (const { value, name } of confirmCases)
         test(`Confirm Entry question ${JSON.stringify(value)}`, async () => {
-          await visit(name, {}, async ({ dialogs }) => {
-            assert.deepEqual(dialogs, [['confirm', value]]);
+          await visit(name, at(), async ({ dialogs }) => {
+            assert.deepEqual(dialogs, [['confirm', asDialog(value)]]);
           });
         });
 
       for (const { value, name } of marqueeCases)
         test(`Marquee message ${JSON.stringify(value)}`, async () => {
-          await visit(name, {}, async ({ page }) => {
+          await visit(name, at(), async ({ page }) => {
             assert.equal(await page.evaluate(() => mesg), value);
             if (plainValues.includes(value))
               assert.equal(await page.evaluate(() => document.querySelector('blink font').textContent), value);
@@ -523,7 +556,7 @@ for (const engine of engines) {
         });
 
       test('Marquee message markup becomes elements', async () => {
-        await visit(marqueeMarkupCase, {}, async ({ page }) => {
+        await visit(marqueeMarkupCase, at(), async ({ page }) => {
           const font = await page.evaluate(() => {
             const written = document.querySelector('blink > i > font');
             return [written.querySelector('b')?.textContent, written.querySelector('u')?.textContent,
@@ -533,11 +566,28 @@ for (const engine of engines) {
         });
       });
 
-      test('Random Page entries, blank lines left out', async () => {
+      test('a Marquee message cannot end the NOSCRIPT copy: with scripting on it shows once', async () => {
+        await visit(marqueeBreakoutCase, at(), async ({ page }) => {
+          const text = await page.evaluate(() => document.body.innerText);
+          assert.deepEqual([text.split('before').length, text.split('after').length], [2, 2], text);
+        });
+      });
+
+      test('a Random Page address reaches the server as from a UTF-8 page', async () => {
+        const { context, page } = await visitor();
+        landed.length = 0;
+        await page.goto(snippet(randomForeignCase, via), { waitUntil: 'domcontentloaded' });
+        await waitForUrl(page, (url) => url.startsWith(`${base}/landing/`));
+        assert.deepEqual(landed, [sent(foreignPath)]);
+        await context.close();
+      });
+
+      if (via === 'http') test('Random Page entries, blank lines left out', async () => {
         // The page starts to leave at once, for an answer that keeps it: its load never ends in
         // Firefox, so the test waits only for the document.
         await visit(randomHostileCase, { waitUntil: 'domcontentloaded' }, async ({ page }) => {
-          assert.deepEqual(await page.evaluate(() => [howMany, page]), [randomEntries.length - 1, randomEntries]);
+          assert.deepEqual(await page.evaluate(() => [howMany, page]),
+                           [randomEntries.length - 1, randomEntries.map(sent)]);
         });
       });
     });
