@@ -282,8 +282,10 @@ QString TForm2::previewPath(const ScriptEntry& entry) {
   const QString cache = userCacheFolder(QStringLiteral(PACKAGE_NAME));
   const QString folder = QFileInfo(entry.previewFile).path();  // "." or "images"
   makePrivateFolder(cache);
-  makePrivateFolder(cache + folder);
-  if (folder != QLatin1String(".")) copyNeighbours(program + entry.previewFile, cache + folder);
+  if (folder != QLatin1String(".")) {
+    makePrivateFolder(cache + folder);
+    copyNeighbours(program + entry.previewFile, cache + folder);
+  }
   return cache + entry.previewFile;
 }
 

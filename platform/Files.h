@@ -1,6 +1,6 @@
 #pragma once
 // Writing a whole file, atomically: the bytes go into a temporary file in the target's folder,
-// readable by the user alone, reach the disk, take the old file's owner, group and mode, and only
+// readable by the user alone, take the old file's owner, group and mode, reach the disk, and only
 // then take the target's place, so a failure or a kill at any moment leaves either the old file or
 // the whole new one. Every failure raises platform::Error with the file name and the reason, and
 // removes the temporary file; a file is never reported as written when it was not.

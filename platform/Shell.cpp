@@ -58,9 +58,12 @@ bool takesNewWindow(const QString& program) {
 // browser, and the desktop's opener. Each candidate's name goes into the list of what was tried.
 QList<Opener> openers(QStringList* tried) {
   QList<Opener> found;
-  auto consider = [&](const QString& name, const QStringList& arguments) {
+  auto find = [&](const QString& name) {
     *tried << name;
-    const QString program = QStandardPaths::findExecutable(name);
+    return QStandardPaths::findExecutable(name);
+  };
+  auto consider = [&](const QString& name, const QStringList& arguments) {
+    const QString program = find(name);
     if (!program.isEmpty()) found.append({program, arguments});
   };
   consider("iexplore.exe", {"-new"});
@@ -73,8 +76,7 @@ QList<Opener> openers(QStringList* tried) {
         if (!program.isEmpty()) found.append({program, {"--new-window"}});
       }
   for (const char* alternative : {"x-www-browser", "sensible-browser"}) {
-    const QString program = QStandardPaths::findExecutable(alternative);
-    *tried << alternative;
+    const QString program = find(alternative);
     if (!program.isEmpty())
       found.append(
           {program, takesNewWindow(program) ? QStringList{"--new-window"} : QStringList{}});

@@ -210,13 +210,11 @@ class ListingTest : public QObject {
       QTest::addRow("pair at %s", place)
           << before + QString::fromUtf8("😀") + after << newline << b + "?" + z;
     }
-    QTest::newRow("breaks beside vertical tabs and DEL") << QString(
-                                                                "\v\n\x0B\x7F\n\n\x0B"
-                                                                "ab\n")
-                                                         << newline
-                                                         << QByteArray(
-                                                                "\v\r\n\x0B\x7F\r\n\r\n\x0B"
-                                                                "ab\r\n");
+    // clang-format off
+    QTest::newRow("breaks beside vertical tabs and DEL")
+        << QString("\v\n\x0B\x7F\n\n\x0B" "ab\n") << newline
+        << QByteArray("\v\r\n\x0B\x7F\r\n\r\n\x0B" "ab\r\n");
+    // clang-format on
     QTest::newRow("newline is no break for a separator text")
         << QString("ab\ncd") + paragraph << paragraph << QByteArray("ab\ncd\r\n");
   }

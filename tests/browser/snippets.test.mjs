@@ -2,8 +2,8 @@
 // puppeteer-core (Chromium over CDP, Firefox over WebDriver BiDi), the browsers found on PATH.
 // Each listing comes from the program's own generators (the listings tool, which writes them as
 // Save to File and Preview do), is served from 127.0.0.1 without a declared encoding or opened
-// from disk (file://), and is checked for what a visitor sees. Dates and timers follow a clock that the test
-// drives (clock.mjs), so nothing waits on real time.
+// from disk (file://), and is checked for what a visitor sees. Dates and timers follow a clock
+// that the test drives (clock.mjs), so nothing waits on real time.
 
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
