@@ -22,8 +22,12 @@ const QFont& normalFont() {
   return font;
 }
 
+// Where the check box stands on the visible panel: centred between Preview and Generate Code.
+constexpr Bounds checkBoxBounds = {123, 204, 126, 17};
+
 // Where the compatibility label starts, so that it ends near the panel's right edge.
 int compatibilityLeft(const QString& text) {
+  if (text == "Today's browsers") return 262;
   if (text == "Internet Explorer") return 272;
   if (text == "Best With Internet Explorer") return 224;
   if (text == "Best in Internet Explorer") return 232;
@@ -62,7 +66,7 @@ TForm2::TForm2()
   Bevel2 = new Bevel(this, Bevel::Shape::TopLine, Bevel::Style::Raised, {8, 33, 369, 7});
 
   std::tie(Label1, Label2, Label3) = addPanel(
-      0, "All Browsers",
+      0,
       "Displays changing text in a multi-message display in the browser title bar. Upto 4 "
       "messages may be used, and a moving, attention-getting slide box draws there attention. ",
       49);
@@ -87,7 +91,7 @@ TForm2::TForm2()
   nameControl(Scripts, "Script");
 
   std::tie(Label6, Label7, Label8) = addPanel(
-      1, "All Browsers",
+      1,
       "Displays a new image every day of the week. For example, it displays monday.jpg on "
       "Monday, tuesday.jpg on Tuesday, etc. You can also change what image is shown each day. "
       "Easy! ",
@@ -101,7 +105,7 @@ TForm2::TForm2()
                 {16, 104, 337, 81}, Label8->font());
 
   std::tie(Label10, Label11, Label12) = addPanel(
-      2, "All Browsers",
+      2,
       "With this script, you can have the date and time the page was loaded 'stamped' to the "
       "page. This would make a wonderful header or footer for any web page",
       57);
@@ -119,7 +123,7 @@ TForm2::TForm2()
   Label16->setFocusControl(SpinEdit3, "Size for time");
 
   std::tie(Label17, Label18, Label19) = addPanel(
-      3, "Internet Explorer",
+      3,
       "Ever wanted to prevent users from \"borrowing\" images from your site through "
       "right-clicking them and \"save image as...\" or right-clicking the page and viewing your "
       "page source? This script will disable the right click on your page! However, this script "
@@ -130,7 +134,7 @@ TForm2::TForm2()
   Label20->setFocusControl(Edit5);
 
   std::tie(Label21, Label22, Label23) = addPanel(
-      4, "Best With Internet Explorer",
+      4,
       "Opens a small window then expands it vertically and horizontally to fill the screen with "
       "the new web page. Netscape users will not get any errors, the window simply opens the new "
       "page normally.",
@@ -143,7 +147,7 @@ TForm2::TForm2()
   Label25->setFocusControl(Edit7);
 
   std::tie(Label26, Label27, Label28) = addPanel(
-      5, "All Browsers",
+      5,
       "An easy way to instantly send the visitor to a random HTML page. Just enter the random "
       "pages you want to use, and you're done! When they open the page with this script - they "
       "will get redirected them to a random link",
@@ -154,14 +158,14 @@ TForm2::TForm2()
   Label29->setFocusControl(Memo1, "Addresses, each URL on a new line");
 
   std::tie(Label30, Label31, Label32) = addPanel(
-      6, "All Browsers",
+      6,
       "If your visitors are not quite sure the details of the browser they are using, you can "
       "show them with this neat little script. The script will produce a table that shows the "
       "browser name, version, platform name, and whether Java is enabled .",
       89);
 
   std::tie(Label33, Label34, Label35) = addPanel(
-      7, "All Browsers",
+      7,
       "This script will show where the visitor came from. It could then be modifyed to, send you "
       "an email or log it to a txt file on the server for your records. Or just to show the user "
       "where they came from last.",
@@ -172,14 +176,13 @@ TForm2::TForm2()
                       {16, 144, 209, 39}, normalFont());
 
   std::tie(Label37, Label38, Label39) = addPanel(
-      8, "All Browsers",
-      "This statusbar scroller scrolls the entire out and then quickly slides out left.", 33);
+      8, "This statusbar scroller scrolls the entire out and then quickly slides out left.", 33);
   Edit8 = new Edit(Panel9, "My cool website", {32, 112, 305, 21});
   Label40 = new Label(Panel9, "Text to slide", 24, 96, normalFont());
   Label40->setFocusControl(Edit8);
 
   std::tie(Label41, Label42, Label43) = addPanel(
-      9, "All Browsers",
+      9,
       "This script asks if you want continue. Either you click \"Ok\" and you proceed or you "
       "click \"Cancel\" and you stay on the page you came from. This could also be used for "
       "downloads.",
@@ -189,13 +192,13 @@ TForm2::TForm2()
   Label44->setFocusControl(Edit9);
 
   std::tie(Label45, Label46, Label47) = addPanel(
-      10, "All Browsers",
+      10,
       "Using this code you can make a cookie display a welcoming message to the user showing the "
       "date and time of their last visit.",
       49);
 
   std::tie(Label48, Label49, Label50) = addPanel(
-      11, "Best in Internet Explorer",
+      11,
       "This JavaScript scrolls information back and forth across a page - the message appears to "
       "float back and forth! If you don't have Internet Explorer, it'll just show the message on "
       "the screen.",
@@ -208,16 +211,25 @@ TForm2::TForm2()
   Label51->setFocusControl(Edit10);
   Label53->setFocusControl(SpinEdit4);
 
+  CheckBox1 = new CheckBox(Panel1, "For today's browsers", checkBoxBounds);
+  nameControl(CheckBox1, "For today's browsers");
+  CheckBox1->setToolTip(
+      "Generate Code and Preview give No Right Click, Expanding Window, Write and Slide, Marquee "
+      "and Browser Information in a form that today's browsers run as the panel describes. The "
+      "other scripts work there as they are.");
+
   for (const ScriptEntry& entry : Catalogue())
     (this->*entry.panel)->setVisible(entry.position == 0);
   bindButtons();
+  placeBrowsersChoice();
+  CheckBox1->OnClick = [this] { CheckBox1Click(); };
   Scripts->OnChange = [this] { ScriptsChange(); };
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
 }
 
-TForm2::SharedLabels TForm2::addPanel(int position, const QString& compatibility,
-                                      const QString& description, int descriptionHeight) {
+TForm2::SharedLabels TForm2::addPanel(int position, const QString& description,
+                                      int descriptionHeight) {
   const ScriptEntry& entry = Catalogue()[position];
   Panel* panel = new Panel(this, {8, 48, 369, 233});
   nameControl(panel, entry.title);
@@ -225,7 +237,7 @@ TForm2::SharedLabels TForm2::addPanel(int position, const QString& compatibility
 
   const SharedLabels labels = {
       new Label(panel, entry.title, 8, 8, windowFont(13, true)),
-      new Label(panel, compatibility, compatibilityLeft(compatibility), 10,
+      new Label(panel, entry.compatibility, compatibilityLeft(entry.compatibility), 10,
                 windowFont(11, false, true)),
       new Label(panel, description, {16, 32, 337, descriptionHeight}, windowFont(13))};
 
@@ -256,9 +268,43 @@ void TForm2::bindButtons() {
   }
 }
 
+void TForm2::placeBrowsersChoice() {
+  for (const ScriptEntry& entry : Catalogue()) {
+    Panel* panel = this->*entry.panel;
+    if (!panel->isVisibleTo(this)) continue;
+    if (CheckBox1->parentWidget() != panel) {
+      CheckBox1->setParent(panel);
+      CheckBox1->setGeometry(checkBoxBounds.rect());
+      CheckBox1->show();
+    }
+    // The buttons in the panel's own tab order, which puts Generate Code first on one panel.
+    Button* preview = this->*entry.previewButton;
+    Button* generate = this->*entry.generateButton;
+    const bool previewFirst = entry.generateButton != &TForm2::Button3;
+    setTabOrder(previewFirst ? preview : generate, CheckBox1);
+    setTabOrder(CheckBox1, previewFirst ? generate : preview);
+  }
+}
+
 void TForm2::ScriptsChange() {
   HideAllPanels();
   ShowSelectedPanel();
+  placeBrowsersChoice();
+}
+
+void TForm2::CheckBox1Click() {
+  const QString today = QStringLiteral("Today's browsers");
+  for (const ScriptEntry& entry : Catalogue()) {
+    Label* label = this->*entry.compatibilityLabel;
+    const QString& text = CheckBox1->Checked() ? today : entry.compatibility;
+    label->setText(text);
+    label->adjustSize();
+    label->move(compatibilityLeft(text), label->y());
+  }
+}
+
+Generator TForm2::generatorFor(const ScriptEntry& entry) const {
+  return GeneratorFor(entry, CheckBox1->Checked());
 }
 
 void TForm2::FormActivate() {
@@ -272,7 +318,7 @@ void TForm2::FormClose() {
 }
 
 void TForm2::GenerateCodeClick(const ScriptEntry& entry) {
-  entry.generator();
+  generatorFor(entry)();
   Form3->ShowWindow();
 }
 
@@ -290,7 +336,7 @@ QString TForm2::previewPath(const ScriptEntry& entry) {
 }
 
 void TForm2::PreviewClick(const ScriptEntry& entry) {
-  entry.generator();
+  generatorFor(entry)();
   const QString path = previewPath(entry);
   Form3->Memo1->Lines.SaveToFile(path);
   // The listing is emptied only once a browser shows the file; without one it stays to be saved.

@@ -1,7 +1,8 @@
 #pragma once
 // The main window: the banner, the chooser Scripts and one panel per script, of which only the
 // chosen one is visible. Each panel holds its script's inputs and its Preview and Generate Code
-// buttons; the buttons are bound through the script catalogue.
+// buttons; the buttons are bound through the script catalogue. One check box, shown between the
+// two buttons of whichever panel is visible, chooses the scripts' form for today's browsers.
 
 #include <tuple>
 
@@ -12,6 +13,7 @@
 #include "platform/SpinEdit.h"
 
 struct ScriptEntry;
+using Generator = void (*)();
 
 class TForm2 : public platform::Form {
  public:
@@ -71,11 +73,16 @@ class TForm2 : public platform::Form {
   platform::Edit* Edit10;
   platform::SpinEdit* SpinEdit4;
   platform::Button *Button23, *Button24;
+  // For today's browsers; unticked at every start
+  platform::CheckBox* CheckBox1;
 
   void ScriptsChange();
+  // Every panel's compatibility label names the browsers of the chosen form.
+  void CheckBox1Click();
   void FormActivate();
   void FormClose();
-  // Every Generate Code button runs its script's generator, then shows the Source Code window.
+  // Every Generate Code button runs its script's generator (of the form the check box chooses),
+  // then shows the Source Code window.
   void GenerateCodeClick(const ScriptEntry& entry);
   // Every Preview button runs its script's generator, saves the listing as the script's preview
   // file, clears the listing and opens the file in the browser. A failed save stops it there:
@@ -92,9 +99,11 @@ class TForm2 : public platform::Form {
   using SharedLabels = std::tuple<platform::Label*, platform::Label*, platform::Label*>;
   // A script's panel with what every panel has: heading, compatibility label, description and
   // the two buttons, in their tab order.
-  SharedLabels addPanel(int position, const QString& compatibility, const QString& description,
-                        int descriptionHeight);
+  SharedLabels addPanel(int position, const QString& description, int descriptionHeight);
   void bindButtons();
+  // Puts the check box between the buttons of the visible panel, there and in the tab order.
+  void placeBrowsersChoice();
+  Generator generatorFor(const ScriptEntry& entry) const;
 };
 
 extern TForm2* Form2;

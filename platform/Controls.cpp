@@ -65,6 +65,12 @@ void Button::keyPressEvent(QKeyEvent* event) {
   QPushButton::keyPressEvent(event);
 }
 
+CheckBox::CheckBox(QWidget* parent, const QString& caption, Bounds bounds)
+    : QCheckBox(caption, parent) {
+  setGeometry(bounds.rect());
+  connect(this, &QCheckBox::clicked, this, [this] { runHandler(OnClick); });
+}
+
 Panel::Panel(QWidget* parent, Bounds bounds) : QFrame(parent) {
   setFrameStyle(QFrame::Panel | QFrame::Raised);
   setLineWidth(1);

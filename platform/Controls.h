@@ -3,6 +3,7 @@
 // pixel positions. They add an OnClick-style event that runs through runHandler and a VCL-like
 // Text(); they do no layout of their own.
 
+#include <QCheckBox>
 #include <QFrame>
 #include <QImage>
 #include <QLabel>
@@ -57,6 +58,14 @@ class Button : public QPushButton {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+};
+
+// A check box with its caption at its right; Space ticks or unticks it when it has the focus.
+class CheckBox : public QCheckBox {
+ public:
+  CheckBox(QWidget* parent, const QString& caption, Bounds bounds);
+  bool Checked() const { return isChecked(); }
+  Event OnClick;
 };
 
 // A container with a raised one-pixel bevel, in the button-face colour.

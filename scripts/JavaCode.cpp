@@ -10,22 +10,27 @@ const std::array<ScriptEntry, 12>& Catalogue() {
   using F = TForm2;
   // clang-format off
   static const std::array<ScriptEntry, 12> entries = {{
-      // position, title, panel, generator, Generate Code, Preview, preview enabled, file
-      {0,  "Dynamic Title Bar",   &F::Panel1,  GenerateDynamicTitleBar,    &F::Button2,  &F::Button1,  true,  "preview.html"},
-      {1,  "Week Day Image",      &F::Panel2,  GenerateWeekDayImage,       &F::Button3,  &F::Button4,  true,  "images/preview.html"},
-      {2,  "Date and Time Stamp", &F::Panel3,  GenerateDateTimeStamp,      &F::Button6,  &F::Button5,  true,  "preview.html"},
-      {3,  "No Right Click",      &F::Panel4,  GenerateNoRightClick,       &F::Button8,  &F::Button7,  true,  "preview.html"},
-      {4,  "Expanding Window",    &F::Panel5,  GenerateExpandingWindow,    &F::Button10, &F::Button9,  true,  "preview.html"},
-      {5,  "Random Page",         &F::Panel6,  GenerateRandomPage,         &F::Button12, &F::Button11, true,  "preview.html"},
-      {6,  "Browser Information", &F::Panel7,  GenerateBrowserInformation, &F::Button14, &F::Button13, true,  "preview.html"},
-      {7,  "Referrer",            &F::Panel8,  GenerateReferrer,           &F::Button16, &F::Button15, false, "preview.html"},
-      {8,  "Write and Slide",     &F::Panel9,  GenerateWriteAndSlide,      &F::Button18, &F::Button17, true,  "preview.html"},
-      {9,  "Confirm Entry",       &F::Panel10, GenerateConfirmEntry,       &F::Button20, &F::Button19, true,  "preview.html"},
-      {10, "Welcome Cookie",      &F::Panel11, GenerateWelcomeCookie,      &F::Button22, &F::Button21, true,  "preview.html"},
-      {11, "Marquee",             &F::Panel12, GenerateMarquee,            &F::Button24, &F::Button23, true,  "preview.html"},
+      // position, title, compatibility, panel, compatibility label, generator, today's generator,
+      // Generate Code, Preview, preview enabled, file
+      {0,  "Dynamic Title Bar",   "All Browsers",                &F::Panel1,  &F::Label2,  GenerateDynamicTitleBar,    nullptr,                         &F::Button2,  &F::Button1,  true,  "preview.html"},
+      {1,  "Week Day Image",      "All Browsers",                &F::Panel2,  &F::Label7,  GenerateWeekDayImage,       nullptr,                         &F::Button3,  &F::Button4,  true,  "images/preview.html"},
+      {2,  "Date and Time Stamp", "All Browsers",                &F::Panel3,  &F::Label11, GenerateDateTimeStamp,      nullptr,                         &F::Button6,  &F::Button5,  true,  "preview.html"},
+      {3,  "No Right Click",      "Internet Explorer",           &F::Panel4,  &F::Label18, GenerateNoRightClick,       GenerateNoRightClickToday,       &F::Button8,  &F::Button7,  true,  "preview.html"},
+      {4,  "Expanding Window",    "Best With Internet Explorer", &F::Panel5,  &F::Label22, GenerateExpandingWindow,    GenerateExpandingWindowToday,    &F::Button10, &F::Button9,  true,  "preview.html"},
+      {5,  "Random Page",         "All Browsers",                &F::Panel6,  &F::Label27, GenerateRandomPage,         nullptr,                         &F::Button12, &F::Button11, true,  "preview.html"},
+      {6,  "Browser Information", "All Browsers",                &F::Panel7,  &F::Label31, GenerateBrowserInformation, GenerateBrowserInformationToday, &F::Button14, &F::Button13, true,  "preview.html"},
+      {7,  "Referrer",            "All Browsers",                &F::Panel8,  &F::Label34, GenerateReferrer,           nullptr,                         &F::Button16, &F::Button15, false, "preview.html"},
+      {8,  "Write and Slide",     "All Browsers",                &F::Panel9,  &F::Label38, GenerateWriteAndSlide,      GenerateWriteAndSlideToday,      &F::Button18, &F::Button17, true,  "preview.html"},
+      {9,  "Confirm Entry",       "All Browsers",                &F::Panel10, &F::Label42, GenerateConfirmEntry,       nullptr,                         &F::Button20, &F::Button19, true,  "preview.html"},
+      {10, "Welcome Cookie",      "All Browsers",                &F::Panel11, &F::Label46, GenerateWelcomeCookie,      nullptr,                         &F::Button22, &F::Button21, true,  "preview.html"},
+      {11, "Marquee",             "Best in Internet Explorer",   &F::Panel12, &F::Label49, GenerateMarquee,            GenerateMarqueeToday,            &F::Button24, &F::Button23, true,  "preview.html"},
   }};
   // clang-format on
   return entries;
+}
+
+Generator GeneratorFor(const ScriptEntry& entry, bool todaysBrowsers) {
+  return todaysBrowsers && entry.todaysGenerator ? entry.todaysGenerator : entry.generator;
 }
 
 void HideAllPanels() {
@@ -378,6 +383,12 @@ void GenerateBrowserInformation() {
   code.Add("} else {");
   code.Add("  verNumOt() ;");
   code.Add("}");
+  AddBrowserInformationTable(code);
+  code.Add("//  End -->");
+  code.Add("</script>");
+}
+
+void AddBrowserInformationTable(platform::Strings& code) {
   code.Add("document.write(\"<CENTER>\");");
   code.Add("document.write(\"<TABLE BORDER=2>\");");
   code.Add("document.write(\"<CAPTION Align=Top><b>Your Browser Informations</b></CAPTION>\");");
@@ -404,8 +415,6 @@ void GenerateBrowserInformation() {
   code.Add("document.write(\"</Tr>\");");
   code.Add("document.write(\"</TABLE>\");");
   code.Add("document.write(\"</CENTER>\");");
-  code.Add("//  End -->");
-  code.Add("</script>");
 }
 
 void GenerateReferrer() {

@@ -3,21 +3,31 @@
 // and the generators. A generator takes nothing and returns nothing: it reads its own panel's
 // controls on Form2 when it runs, clears the code listing Form3->Memo1->Lines and appends its
 // snippet line by line. It neither shows a window nor writes a file.
+//
+// Five scripts also have today's form, for browsers that no longer run the classic one as its
+// panel describes; the classic form stays the default, as pages written with it hold it.
 
 #include <QString>
 #include <array>
 
 namespace platform {
 class Button;
+class Label;
 class Panel;
+class Strings;
 }  // namespace platform
 class TForm2;
+
+using Generator = void (*)();
 
 struct ScriptEntry {
   int position;  // index of the item in the chooser
   QString title;
+  QString compatibility;  // where the classic form works
   platform::Panel* TForm2::*panel;
-  void (*generator)();
+  platform::Label* TForm2::*compatibilityLabel;
+  Generator generator;
+  Generator todaysGenerator;  // null where the classic form works in today's browsers as well
   platform::Button* TForm2::*generateButton;
   platform::Button* TForm2::*previewButton;
   bool previewEnabled;
@@ -26,6 +36,9 @@ struct ScriptEntry {
 
 // The twelve scripts in chooser order.
 const std::array<ScriptEntry, 12>& Catalogue();
+
+// The generator of the script's form for today's browsers or of its classic form.
+Generator GeneratorFor(const ScriptEntry& entry, bool todaysBrowsers);
 
 void HideAllPanels();
 void ShowSelectedPanel();
@@ -42,3 +55,12 @@ void GenerateWriteAndSlide();
 void GenerateConfirmEntry();
 void GenerateWelcomeCookie();
 void GenerateMarquee();
+
+void GenerateNoRightClickToday();
+void GenerateExpandingWindowToday();
+void GenerateBrowserInformationToday();
+void GenerateWriteAndSlideToday();
+void GenerateMarqueeToday();
+
+// The lines of Browser Information's table, which both its forms write the same way.
+void AddBrowserInformationTable(platform::Strings& code);

@@ -1,9 +1,10 @@
 // Writes what the program's generators produce, as Save to File would, for the browser tests:
 // every script at its panel's defaults as "<title in lower case, blanks as hyphens>.html", and
-// the Random Page script with an empty address list as "random-page-empty.html". With a cases
-// file, each case also sets the named controls of its script's panel, as typed, generates the
-// script into "<name>.html" and puts the controls back:
-//   [{"name": "...", "script": "Marquee", "values": {"Edit10": "...", "Memo1": "..."}}, ...]
+// the Random Page script with an empty address list as "random-page-empty.html"; each script's
+// form for today's browsers, where it has one, as "<title ...>.today.html". With a cases file,
+// each case also sets the named controls of its script's panel, as typed, generates the script
+// (today's form with "today": true) into "<name>.html" and puts the controls back:
+//   [{"name": "...", "script": "Marquee", "today": true, "values": {"Edit10": "..."}}, ...]
 //   listings OUTPUT_FOLDER [CASES.json]
 
 #include <QDir>
@@ -75,7 +76,7 @@ int writeCases(const QString& folder, const QString& casesFile) {
       defaults[name] = controls[name].text();
       controls[name].setText(values[name].toString());
     }
-    entry->generator();
+    GeneratorFor(*entry, testCase["today"].toBool())();
     save(folder, testCase["name"].toString());
     for (const QString& name : defaults.keys()) controls[name].setText(defaults[name]);
   }
@@ -96,8 +97,12 @@ int main(int argc, char** argv) {
   Form2 = new TForm2;
   Form3 = new TForm3;
   for (const ScriptEntry& entry : Catalogue()) {
+    const QString name = entry.title.toLower().replace(' ', '-');
     entry.generator();
-    save(folder, entry.title.toLower().replace(' ', '-'));
+    save(folder, name);
+    if (!entry.todaysGenerator) continue;
+    entry.todaysGenerator();
+    save(folder, name + ".today");
   }
   Form2->Memo1->setPlainText("");
   GenerateRandomPage();

@@ -14,6 +14,11 @@ QRect drawnArea(QWidget* control) {
 class LayoutTest : public QObject {
   Q_OBJECT
 
+  static void choose(int position) {
+    Form2->Scripts->setCurrentIndex(position);
+    emit Form2->Scripts->activated(position);
+  }
+
   // The focusable controls of a window in tab order, starting at the given one.
   QList<QWidget*> tabChain(QWidget* first, int length) {
     QList<QWidget*> chain;
@@ -77,6 +82,7 @@ class LayoutTest : public QObject {
 
   void noTextIsClippedAndNoControlOverlapsAnother() {
     for (const ScriptEntry& entry : Catalogue()) {
+      choose(entry.position);  // the check box among the controls of the panel shown
       platform::Panel* panel = Form2->*entry.panel;
       const auto controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
       for (QWidget* control : controls) {
@@ -97,6 +103,7 @@ class LayoutTest : public QObject {
             QVERIFY2(!drawnArea(control).intersects(drawnArea(other)), qPrintable(name));
       }
     }
+    choose(0);
   }
 
   void sourceCodeWindowFollowsItsSize_data() {
@@ -128,25 +135,76 @@ class LayoutTest : public QObject {
     Form3->close();
   }
 
+  // Each panel's order with the check box between its two buttons, where it stands while the
+  // panel is shown; then the panel's inputs.
   void tabOrderWithinEachPanel_data() {
+    QTest::addColumn<int>("panel");
     QTest::addColumn<QWidgetList>("order");
     QTest::newRow("Dynamic Title Bar")
-        << QWidgetList{Form2->Button1, Form2->Button2, Form2->Edit1,     Form2->Edit2,
-                       Form2->Edit3,   Form2->Edit4,   Form2->SpinEdit1, Form2->Scripts};
-    QTest::newRow("Week Day Image") << QWidgetList{Form2->Button3, Form2->Button4, Form2->Button5};
+        << 0 << QWidgetList{Form2->Button1, Form2->Button2, Form2->Edit1,     Form2->Edit2,
+                            Form2->Edit3,   Form2->Edit4,   Form2->SpinEdit1, Form2->Scripts};
+    QTest::newRow("Week Day Image")
+        << 1 << QWidgetList{Form2->Button3, Form2->Button4, Form2->Button5};
     QTest::newRow("Date and Time Stamp")
-        << QWidgetList{Form2->Button5,   Form2->Button6,   Form2->ComboBox1,
-                       Form2->ComboBox2, Form2->SpinEdit2, Form2->SpinEdit3};
-    QTest::newRow("Random Page") << QWidgetList{Form2->Button11, Form2->Button12, Form2->Memo1};
-    QTest::newRow("Marquee") << QWidgetList{Form2->Button23, Form2->Button24, Form2->Edit10,
+        << 2 << QWidgetList{Form2->Button5,   Form2->Button6,   Form2->ComboBox1,
+                            Form2->ComboBox2, Form2->SpinEdit2, Form2->SpinEdit3};
+    QTest::newRow("Random Page") << 5
+                                 << QWidgetList{Form2->Button11, Form2->Button12, Form2->Memo1};
+    QTest::newRow("Marquee") << 11
+                             << QWidgetList{Form2->Button23, Form2->Button24, Form2->Edit10,
                                             Form2->SpinEdit4};
-    QTest::newRow("Source Code") << QWidgetList{Form3->Memo1, Form3->Button1, Form3->Button2,
+    QTest::newRow("Source Code") << -1
+                                 << QWidgetList{Form3->Memo1, Form3->Button1, Form3->Button2,
                                                 Form3->Button3, Form3->Button4};
   }
   void tabOrderWithinEachPanel() {
+    QFETCH(int, panel);
     QFETCH(QWidgetList, order);
+    if (panel >= 0) {
+      choose(panel);
+      order.insert(1, Form2->CheckBox1);
+    }
     for (QWidget* w : order) w->setEnabled(true);  // buttons of unfinished scripts count too
     QCOMPARE(tabChain(order.first(), order.size()), order);
+    choose(0);
+  }
+
+  // The check box stands on whichever panel is shown, between its buttons, whole and clear of
+  // every other control, and is named for screen readers.
+  void theBrowsersChoiceStandsBetweenTheButtonsOfEveryPanel() {
+    platform::CheckBox* box = Form2->CheckBox1;
+    QVERIFY(!box->Checked());
+    QCOMPARE(box->text(), QString("For today's browsers"));
+    QCOMPARE(box->accessibleName(), QString("For today's browsers"));
+    QVERIFY(!box->toolTip().isEmpty());
+    for (const ScriptEntry& entry : Catalogue()) {
+      choose(entry.position);
+      QCOMPARE(box->parentWidget(), Form2->*entry.panel);
+      QVERIFY(box->isVisible());
+      const QRect preview = (Form2->*entry.previewButton)->geometry();
+      const QRect generate = (Form2->*entry.generateButton)->geometry();
+      QVERIFY(box->x() > preview.right() && box->geometry().right() < generate.left());
+      QCOMPARE(box->geometry().center().y(), preview.center().y());
+      QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(entry.title));
+    }
+    choose(0);
+  }
+
+  // Ticked, every compatibility label names today's browsers, still ending near the panel's
+  // right edge; unticked, each names its own again.
+  void compatibilityLabelsFollowTheBrowsersChoice() {
+    for (bool today : {true, false}) {
+      Form2->CheckBox1->click();
+      QCOMPARE(Form2->CheckBox1->Checked(), today);
+      for (const ScriptEntry& entry : Catalogue()) {
+        platform::Label* label = Form2->*entry.compatibilityLabel;
+        QCOMPARE(label->text(), today ? QString("Today's browsers") : entry.compatibility);
+        QCOMPARE(label->y(), 10);
+        QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));
+        QVERIFY2(label->geometry().right() >= 340 && label->geometry().right() <= 360,
+                 qPrintable(label->text() + ": " + QString::number(label->geometry().right())));
+      }
+    }
   }
 };
 

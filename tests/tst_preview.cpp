@@ -153,6 +153,15 @@ class PreviewTest : public QObject {
     QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/marquee.html"));
   }
 
+  void tickedPreviewShowsTodaysForm() {
+    Form2->CheckBox1->click();
+    Form2->Button7->click();  // No Right Click
+    Form2->CheckBox1->click();
+    const QString path = platform::programFolder() + "preview.html";
+    QTRY_COMPARE(recorded(), QStringList{"-new\n" + path});
+    QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/no-right-click.today.html"));
+  }
+
   void referrerCannotBePreviewed() {
     QVERIFY(!Form2->Button15->isEnabled());
     Form2->Scripts->setCurrentIndex(7);

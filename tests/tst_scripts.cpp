@@ -12,8 +12,18 @@ platform::Strings& lines() {
   return Form3->Memo1->Lines;
 }
 
-QString goldenFile(const ScriptEntry& entry) {
-  return QString(TEST_DATA_DIR "/%1.html").arg(entry.title.toLower().replace(' ', '-'));
+QString goldenFile(const ScriptEntry& entry, const QString& form = {}) {
+  return QString(TEST_DATA_DIR "/%1%2.html").arg(entry.title.toLower().replace(' ', '-'), form);
+}
+
+// Both forms of every script, today's where it has one of its own.
+QList<Generator> everyForm() {
+  QList<Generator> forms;
+  for (const ScriptEntry& entry : Catalogue()) {
+    forms << entry.generator;
+    if (entry.todaysGenerator) forms << entry.todaysGenerator;
+  }
+  return forms;
 }
 
 // The lines that differ between two listings of equal length, counted from 1.
@@ -55,9 +65,48 @@ class ScriptsTest : public QObject {
     QCOMPARE(fileBytes(dir.filePath("out.html")), fileBytes(goldenFile(entry)));
   }
 
-  void everySnippetSharesTheCommonShape() {
+  void todaysFormsSaveAsTheirGoldenListings() {
+    int forms = 0;
     for (const ScriptEntry& entry : Catalogue()) {
-      const QStringList snippet = generate(entry.generator);
+      if (!entry.todaysGenerator) continue;
+      ++forms;
+      entry.generator();  // the classic form first: it must not remain
+      entry.todaysGenerator();
+      QTemporaryDir dir;
+      lines().SaveToFile(dir.filePath("out.html"));
+      QVERIFY2(fileBytes(dir.filePath("out.html")) == fileBytes(goldenFile(entry, ".today")),
+               qPrintable(entry.title));
+    }
+    QCOMPARE(forms, 5);
+  }
+
+  // Generate Code gives the form the check box chooses; the seven scripts that work in today's
+  // browsers give the same lines either way.
+  void generateCodeGivesTheChosenForm() {
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    QVERIFY(!Form2->CheckBox1->Checked());
+    for (bool today : {false, true}) {
+      if (today) Form2->CheckBox1->click();
+      for (const ScriptEntry& entry : Catalogue()) {
+        Form2->Scripts->setCurrentIndex(entry.position);
+        emit Form2->Scripts->activated(entry.position);
+        (Form2->*entry.generateButton)->click();
+        const Generator expected =
+            today && entry.todaysGenerator ? entry.todaysGenerator : entry.generator;
+        const QStringList shown = lines().Items();
+        QVERIFY2(shown == generate(expected), qPrintable(entry.title));
+        if (today && entry.todaysGenerator)
+          QVERIFY2(shown != generate(entry.generator), qPrintable(entry.title));
+      }
+    }
+    Form2->CheckBox1->click();
+    Form3->close();
+  }
+
+  void everySnippetSharesTheCommonShape() {
+    for (Generator form : everyForm()) {
+      const QStringList snippet = generate(form);
       QVERIFY(snippet[0].startsWith("<!-- ONE STEP TO INSTALL ") ||
               snippet[0].startsWith("<!-- TWO STEPS TO INSTALL "));
       QVERIFY(snippet[0].endsWith(':'));
@@ -254,6 +303,14 @@ class ScriptsTest : public QObject {
     QCOMPARE(snippet[11], "mesg = \"" + message + "\";");
     QCOMPARE(snippet[14], "text = (\"<i><font size=" + size + ">\"+mesg+\"</font></i>\")");
     QCOMPARE(snippet[22], "<i><font size=" + size + ">" + message + "</font></i>");
+
+    Form2->CheckBox1->click();  // today's form: the same values at its own places
+    QTest::mouseClick(Form2->Button24, Qt::LeftButton);
+    const QStringList today = lines().Items();
+    Form2->CheckBox1->click();
+    QCOMPARE(today[7], "var mesg = \"" + message + "\";");
+    QCOMPARE(today[8], "var text = \"<i><font size=" + size + ">\" + mesg + \"</font></i>\";");
+    QCOMPARE(today[today.size() - 2], snippet[22]);
     Form3->close();
   }
 
