@@ -81,12 +81,12 @@ const marqueeMarkup = '<b>bold</b> & <u>under</u>';
 
 // Each case: a listing of one script with the typed values set on its panel.
 const cases = [];
-function addCase(name, script, values) {
-  cases.push({ name, script, values });
+function addCase(name, script, values, today = false) {
+  cases.push({ name, script, values, today });
   return name;
 }
-const hostile = (input, script, valuesOf, list = hostileValues) =>
-  list.map((value, i) => ({ value, name: addCase(`${input}-${i}`, script, valuesOf(value)) }));
+const hostile = (input, script, valuesOf, list = hostileValues, today = false) =>
+  list.map((value, i) => ({ value, name: addCase(`${input}-${i}`, script, valuesOf(value), today) }));
 
 const titleCases = hostile('title', 'Dynamic Title Bar', (v) => ({ Edit1: v }));
 const faceCases = hostile('face', 'Date and Time Stamp', (v) => ({ ComboBox1: v, ComboBox2: v }));
@@ -100,6 +100,17 @@ const marqueeCases = hostile('marquee', 'Marquee', (v) => ({ Edit10: v }));
 const marqueeMarkupCase = addCase('marquee-markup', 'Marquee', { Edit10: marqueeMarkup });
 const marqueeBreakout = 'before</noscript>after';
 const marqueeBreakoutCase = addCase('marquee-breakout', 'Marquee', { Edit10: marqueeBreakout });
+// The same values in today's forms.
+const today = (input, script, valuesOf, list = hostileValues) =>
+  hostile(`today-${input}`, script, valuesOf, list, true);
+const todayAlertCases = today('alert', 'No Right Click', (v) => ({ Edit5: v }));
+const todayAddressCases = today('address', 'Expanding Window', (v) => ({ Edit6: v }));
+const todayLinkTextCases = today('link-text', 'Expanding Window', (v) => ({ Edit7: v }),
+                                 [...plainValues, ...controlValues]);
+const todayStatusCases = today('status', 'Write and Slide', (v) => ({ Edit8: v }));
+const todayMarqueeCases = today('marquee', 'Marquee', (v) => ({ Edit10: v }));
+const todayMarqueeMarkupCase = addCase('today-marquee-markup', 'Marquee', { Edit10: marqueeMarkup }, true);
+const todayMarqueeBreakoutCase = addCase('today-marquee-breakout', 'Marquee', { Edit10: marqueeBreakout }, true);
 // Relative addresses, so that following one stays on this server, which answers 204 and so
 // leaves the visitor on the page; blank lines between them are no entries.
 // A CR in the address list is a line break like any other.
@@ -113,7 +124,25 @@ const foreignPath = '/landing/日本?q=日本&c=€&d=é';
 // The addresses the landing pages were asked for, as they reached the server.
 const landed = [];
 
-// /snippets/NAME.html is a listing; /images/ holds the day pictures and the Week Day Image
+// A page of today with the listing's parts where its installation comments put them: each
+// "STEP ..." comment names the HEAD or the BODY of the page, and the lines after it go there.
+function pageOfToday(listing) {
+  const parts = { HEAD: [], BODY: [] };
+  let part = null;
+  for (const line of listing.split('\r\n')) {
+    const step = line.match(/^<!-- STEP \w+: .* (HEAD|BODY)\b/);
+    if (step) part = parts[step[1]];
+    else if (part) part.push(line);
+  }
+  if (!parts.HEAD.length && !parts.BODY.length) throw new Error('the listing names no place');
+  return ['<!DOCTYPE html>', '<html lang="en">', '<head>', '<meta charset="utf-8">',
+          '<title>A page of today</title>', ...parts.HEAD, '</head>', '<body>',
+          '<h1>A page of today</h1>', ...parts.BODY, '</body>', '</html>', ''].join('\n');
+}
+
+const entered = '<html><body>entered</body></html>';
+
+// /snippets/NAME.html is a listing; /today/NAME.html is the listing pasted into a page of today; /images/ holds the day pictures and the Week Day Image
 // listing, as the preview does; /from.html?to=PATH is a page that links to PATH; /landing/ is
 // where Random Page sends the visitor. Anything else answers 204, which leaves a page as it is.
 function serve(request, response) {
@@ -126,7 +155,11 @@ function serve(request, response) {
   try {
     if (url.pathname === '/from.html')
       return send(`<html><body><a id="go" href="${url.searchParams.get('to')}">go</a></body></html>`);
-    if (url.pathname === '/snippets/enter.html') return send('<html><body>entered</body></html>');
+    if (['/snippets/enter.html', '/today/enter.html'].includes(url.pathname)) return send(entered);
+    const pasted = url.pathname.match(/^\/today\/([\w.-]+)\.html$/);
+    if (pasted)
+      return send(pageOfToday(readFileSync(join(listings, `${pasted[1]}.html`), 'latin1')),
+                  'text/html; charset=utf-8');
     if (url.pathname.startsWith('/landing/')) {
       landed.push(request.url);
       return send('<html><body>landed</body></html>');
@@ -150,6 +183,7 @@ before(async () => {
                             { Memo1: `${base}/landing/a.html\n${base}/landing/b.html` });
   randomForeignCase = addCase('random-foreign', 'Random Page', { Memo1: `${base}${foreignPath}` });
   writeFileSync(join(listings, 'cases.json'), JSON.stringify(cases));
+  writeFileSync(join(listings, 'enter.html'), entered);
   execFileSync(process.env.LISTINGS_TOOL, [listings, join(listings, 'cases.json')]);
 });
 
@@ -158,9 +192,13 @@ after(() => {
   rmSync(listings, { recursive: true, force: true });
 });
 
-// A listing served over http, or the file itself (`via: 'file'`), as a saved or previewed page.
-const snippet = (name, via = 'http') =>
-  via === 'file' ? `file://${join(listings, `${name}.html`)}` : `${base}/snippets/${name}.html`;
+// A listing served over http, the file itself (`via: 'file'`), as a saved or previewed page, or
+// pasted into a page of today (`via: 'page'`).
+const snippet = (name, via = 'http') => ({
+  file: `file://${join(listings, `${name}.html`)}`,
+  page: `${base}/today/${name}.html`,
+  http: `${base}/snippets/${name}.html`,
+})[via];
 
 // Waits until the page's address passes the check, for navigations that no call waits for.
 async function waitForUrl(page, check) {
@@ -176,11 +214,12 @@ for (const engine of engines) {
     before(async () => { browser = await engine.launch(); });
     after(async () => { await browser?.close(); });
 
-    // A fresh visitor: its own cookies and history. With `time` (UTC) the page's clock stands
+    // A fresh visitor (in `within`, another browser of the same engine, where given): its own
+    // cookies and history. With `time` (UTC) the page's clock stands
     // at it until the test moves it on (`runFor`); `init` runs in the page before its scripts;
     // dialogs are recorded and answered with `answer`. Page errors are recorded too.
-    async function visitor({ time, init, answer = 'accept' } = {}) {
-      const context = await browser.createBrowserContext();
+    async function visitor({ time, init, answer = 'accept', within = browser } = {}) {
+      const context = await within.createBrowserContext();
       const page = await context.newPage();
       const dialogs = [];
       const errors = [];
@@ -473,6 +512,263 @@ for (const engine of engines) {
         assert.deepEqual(seen, { text: shown, size: '0', style: 'italic' });
         await context.close();
         if (scriptless !== browser) await scriptless.close();
+      });
+    });
+
+    // Today's forms, each in the preview file and pasted into a page of today.
+    for (const via of ['file', 'page'])
+    describe(`today's forms (${via})`, () => {
+      const at = (options = {}) => ({ ...options, via });
+      const address = (name) => new URL('enter.html', snippet(name, via)).href;
+
+      // Records whether each context menu was prevented, after the page's own handler.
+      const recordMenus = () => {
+        window.menus = [];
+        window.addEventListener('contextmenu', (event) => menus.push(event.defaultPrevented));
+      };
+      const noRightClick = async (name, message) => {
+        await visit(name, at({ init: recordMenus }), async ({ page, dialogs }) => {
+          await page.mouse.click(200, 100, { button: 'right' });
+          await page.waitForFunction(() => window.menus.length === 1);
+          // Firefox's remote protocol has no context-menu key to press.
+          if (engine.name === 'Chromium') {
+            await page.keyboard.press('ContextMenu');
+            await page.waitForFunction(() => window.menus.length === 2);
+          }
+          const menus = await page.evaluate(() => window.menus);
+          assert.deepEqual(menus, menus.map(() => true), 'no context menu opens');
+          assert.deepEqual(dialogs, menus.map(() => ['alert', asDialog(message)]));
+        });
+      };
+      test('No Right Click: a right click shows the message and no context menu', async () => {
+        await noRightClick('no-right-click.today', 'Sorry, you do not have permission to right click');
+      });
+      for (const { value, name } of todayAlertCases)
+        test(`No Right Click text ${JSON.stringify(value)}`, async () => { await noRightClick(name, value); });
+
+      // Samples the new window's outer size while it still shows its empty page.
+      const sampleTheNewWindow = () => {
+        const open = window.open;
+        window.sizes = [];
+        window.open = function (...args) {
+          const popup = open.apply(this, args);
+          const sample = () => {
+            try {
+              if (popup.location.href !== 'about:blank') return;
+              sizes.push([popup.outerWidth, popup.outerHeight]);
+            } catch { return; }  // the loaded page is of another origin
+            setTimeout(sample, 2);
+          };
+          sample();
+          return popup;
+        };
+      };
+      test('Expanding Window: the new window grows down, then across, then loads the address', async () => {
+        const name = 'expanding-window.today';
+        const { context, page, errors } = await visitor({ init: sampleTheNewWindow });
+        await page.goto(snippet(name, via));
+        const [width, height] = await page.evaluate(() => [screen.availWidth, screen.availHeight]);
+        await page.click('a');
+        const target = await context.waitForTarget((t) => t.url() === address(name), { timeout: 60000 });
+        const opened = await target.page();
+        await opened.waitForFunction(() => document.body?.textContent === 'entered');
+        const final = await opened.evaluate(() => [outerWidth, outerHeight, screenX, screenY]);
+        const sizes = await page.evaluate(() => sizes);
+        assert.equal(page.url(), snippet(name, via), 'the page itself stays');
+        assert.deepEqual(errors, []);
+        // The last width is the Part's last step below the available width; the height the
+        // first step at or above the available height, as far as the browser allows.
+        assert.ok(final[0] > width - 8 && final[0] <= width, `final width ${final[0]} of ${width}`);
+        assert.ok(Math.abs(final[1] - height) <= 1, `final height ${final[1]} of ${height}`);
+        assert.deepEqual(final.slice(2), [0, 0], 'at the top left of the screen');
+        const shown = sizes.filter(([w]) => w > 0);  // once on the screen
+        const narrowest = Math.min(...shown.map(([w]) => w));
+        const down = shown.filter(([w]) => w < narrowest + 50);
+        const across = shown.filter(([w]) => w >= narrowest + 50);
+        assert.ok(new Set(down.map(([, h]) => h)).size > 20, `grows down in steps: ${JSON.stringify(shown.slice(0, 30))}`);
+        assert.ok(new Set(across.map(([w]) => w)).size > 20, 'then across in steps');
+        assert.ok(across.every(([, h]) => h >= final[1] - 1), 'across only once at full height');
+        assert.ok(Math.max(...down.map(([, h]) => h)) >= final[1] - 1);
+        await context.close();
+      });
+
+      test('Expanding Window: where the new window is refused, the link loads here, without an error', async () => {
+        const name = 'expanding-window.today';
+        await visit(name, at({ init: () => { window.open = () => null; } }), async ({ page, context }) => {
+          await Promise.all([page.waitForNavigation(), page.click('a')]);
+          assert.equal(page.url(), address(name));
+          assert.equal(await page.evaluate(() => document.body.textContent), 'entered');
+          assert.equal((await context.pages()).length, 1, 'no window of its own');
+        });
+      });
+
+      for (const { value, name } of todayAddressCases)
+        test(`Expanding Window address ${JSON.stringify(value)}`, async () => {
+          await visit(name, at(), async ({ page }) => {
+            const read = await page.evaluate(() => {
+              const link = document.querySelector('a');
+              let called;
+              window.expandingWindow = (website) => { called = website; };
+              return { href: link.getAttribute('href'), returned: link.onclick(), called };
+            });
+            assert.deepEqual(read, { href: sent(value), returned: false, called: sent(value) });
+          });
+        });
+
+      for (const { value, name } of todayLinkTextCases)
+        test(`Expanding Window link text ${JSON.stringify(value)}`, async () => {
+          await visit(name, at(), async ({ page }) => {
+            assert.equal(await page.evaluate(() => document.querySelector('a').textContent), inMarkup(value));
+          });
+        });
+
+      // The line fixed to the bottom of the window: its text, the status, and whether it is the
+      // topmost thing at the bottom, across the whole width.
+      const statusLine = (page) => page.evaluate(() => {
+        const line = [...document.body.children].find((e) => getComputedStyle(e).position === 'fixed');
+        const box = line.getBoundingClientRect();
+        const width = document.documentElement.clientWidth;
+        return {
+          text: line.textContent, status: window.status,
+          placed: box.left === 0 && box.width === width && box.bottom === innerHeight && box.height > 10,
+          seen: document.elementFromPoint(width / 2, innerHeight - 3) === line,
+        };
+      });
+      test('Write and Slide: types and slides the text in a line fixed to the bottom of the window', async () => {
+        const message = 'My cool website';
+        await visit('write-and-slide.today', at({ time: '2024-01-01T00:00:00Z' }), async ({ page, runFor }) => {
+          const states = [];
+          for (let t = 0; t <= 1800; t += 50) {
+            const line = await statusLine(page);
+            assert.ok(line.placed && line.seen, JSON.stringify(line));
+            assert.equal(line.status, line.text);
+            states.push(line.text);
+            await runFor(50);
+          }
+          const expected = [];
+          for (let i = 1; i <= message.length; ++i) expected.push(message.substring(0, i));
+          for (let t = 750; t < 1000; t += 50) expected.push(message);
+          for (let i = 1; i <= message.length; ++i) expected.push(message.substring(i));
+          expected.push('', 'M');
+          assert.deepEqual(states, expected);
+        });
+      });
+      for (const { value, name } of todayStatusCases)
+        test(`Write and Slide text ${JSON.stringify(value)}`, async () => {
+          await visit(name, at({ time: '2024-01-01T00:00:00Z' }), async ({ page, runFor }) => {
+            await runFor(50 * (value.length - 1));
+            const line = await statusLine(page);
+            assert.deepEqual([line.text, line.status], [value, value], 'typed out in full');
+          });
+        });
+
+      // Where the message stands in its track at moments of its animation (the browser's own
+      // clock, set by the test), in pixels from the track's left edge, and its track's room.
+      const marqueeAt = (page, moments) => page.evaluate((moments) => {
+        const track = document.querySelector('div[data-marquee]');
+        const message = track.firstElementChild;
+        const [animation] = message.getAnimations();
+        const room = track.clientWidth - message.offsetWidth;
+        const duration = animation?.effect.getTiming().duration;
+        const where = () => message.getBoundingClientRect().left - track.getBoundingClientRect().left;
+        const positions = animation ? moments.map((m) => { animation.currentTime = m * duration; return where(); }) : [];
+        return { room, positions, still: !animation, left: where() };
+      }, moments);
+      const message = 'A great way to get them to see somthing important';
+      test('Marquee: the message floats back and forth across the page, first towards the right', async () => {
+        await visit('marquee.today', at(), async ({ page }) => {
+          const written = await page.evaluate(() => {
+            const font = document.querySelector('div[data-marquee] i > font');
+            return { text: font.textContent, size: font.getAttribute('size'),
+                     style: getComputedStyle(font).fontStyle };
+          });
+          assert.deepEqual(written, { text: message, size: '0', style: 'italic' });
+          const start = (await marqueeAt(page, [])).left;
+          await page.waitForFunction((start) => {
+            const track = document.querySelector('div[data-marquee]');
+            return track.firstElementChild.getBoundingClientRect().left > track.getBoundingClientRect().left + start + 5;
+          }, {}, start);
+          const { room, positions } = await marqueeAt(page, [0, 0.25, 0.5, 1, 1.25, 1.5, 2]);
+          assert.ok(room > 100, `room ${room}`);
+          const expected = [0, 0.25, 0.5, 1, 0.75, 0.5, 0].map((f) => f * room);
+          positions.forEach((p, i) => assert.ok(Math.abs(p - expected[i]) < 2, `${positions} ~ ${expected}`));
+        });
+      });
+
+      test('Marquee: for a visitor who asked for reduced motion, the message stands still', async () => {
+        // Firefox's remote protocol cannot emulate the preference; a browser of its own has it.
+        const calm = engine.name === 'Firefox'
+          ? await engine.launch({ extraPrefsFirefox: { 'ui.prefersReducedMotion': 1 } }) : browser;
+        const { context, page } = await visitor({ within: calm });
+        if (calm === browser) await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
+        await page.goto(snippet('marquee.today', via));
+        const first = await marqueeAt(page, []);
+        await new Promise((resolve) => setTimeout(resolve, 300));
+        const later = await marqueeAt(page, []);
+        assert.deepEqual([first.still, later.left], [true, first.left]);
+        assert.ok((await page.evaluate(() => document.body.innerText)).includes(message));
+        await context.close();
+        if (calm !== browser) await calm.close();
+      });
+
+      for (const [name, shown] of [['marquee.today', message], [todayMarqueeBreakoutCase, marqueeBreakout]])
+      test(`Marquee: with scripting off the NOSCRIPT copy shows, in italics: ${JSON.stringify(shown)}`, async () => {
+        const scriptless = engine.name === 'Firefox'
+          ? await engine.launch({ extraPrefsFirefox: { 'javascript.enabled': false } }) : browser;
+        const { context, page } = await visitor({ within: scriptless });
+        if (scriptless === browser) await page.setJavaScriptEnabled(false);
+        await page.goto(snippet(name, via));
+        const seen = await page.evaluate(() => ({
+          text: document.body.innerText.replace(/^A page of today\n+/, ''),
+          size: document.querySelector('i font').getAttribute('size'),
+          style: getComputedStyle(document.querySelector('i')).fontStyle,
+        }));
+        assert.deepEqual(seen, { text: shown, size: '0', style: 'italic' });
+        await context.close();
+        if (scriptless !== browser) await scriptless.close();
+      });
+
+      for (const { value, name } of todayMarqueeCases)
+        test(`Marquee message ${JSON.stringify(value)}`, async () => {
+          await visit(name, at(), async ({ page }) => {
+            assert.equal(await page.evaluate(() => mesg), value);
+            if (plainValues.includes(value))
+              assert.equal(await page.evaluate(() => document.querySelector('div[data-marquee] font').textContent), value);
+          });
+        });
+
+      test('Marquee message markup becomes elements, and cannot end the NOSCRIPT copy', async () => {
+        await visit(todayMarqueeMarkupCase, at(), async ({ page }) => {
+          const font = await page.evaluate(() => {
+            const written = document.querySelector('div[data-marquee] i > font');
+            return [written.querySelector('b')?.textContent, written.querySelector('u')?.textContent,
+                    written.textContent];
+          });
+          assert.deepEqual(font, ['bold', 'under', 'bold & under']);
+        });
+        await visit(todayMarqueeBreakoutCase, at(), async ({ page }) => {
+          const text = await page.evaluate(() => document.body.innerText);
+          assert.deepEqual([text.split('before').length, text.split('after').length], [2, 2], text);
+        });
+      });
+
+      test("Browser Information: the browser's own name and version", async () => {
+        const version = (await browser.version()).match(/(\d+)\./)[1];
+        const name = { Chromium: 'Chrome', Firefox: 'Firefox' }[engine.name];
+        await visit('browser-information.today', at(), async ({ page }) => {
+          const { rows, caption, platform } = await page.evaluate(() => ({
+            rows: [...document.querySelectorAll('tr')].map((tr) => [...tr.cells].map((td) => td.textContent)),
+            caption: document.querySelector('caption').textContent,
+            platform: navigator.platform,
+          }));
+          assert.equal(caption, 'Your Browser Informations');
+          assert.deepEqual(rows, [
+            ['Browser Name : ', name],
+            ['Platform Name : ', platform],
+            ['Browser Version : ', version],
+            ['Is Java enabled ? : ', 'No'],
+          ]);
+        });
       });
     });
 
