@@ -59,6 +59,13 @@ int main(int argc, char** argv) {
       emit Form2->Scripts->activated(entry.position);
       save(Form2, folder, QString("main-%1").arg(entry.position + 1, 2, 10, QChar('0')));
     }
+    Form2->Scripts->setCurrentIndex(4);
+    emit Form2->Scripts->activated(4);
+    // Ticked, on a panel whose script has today's form; the focus shows the check box's frame.
+    Form2->CheckBox1->click();
+    Form2->CheckBox1->setFocus();
+    save(Form2, folder, "main-05-today");
+    Form2->CheckBox1->click();
     Form2->Scripts->setCurrentIndex(0);
     emit Form2->Scripts->activated(0);
     Form2->GenerateCodeClick(Catalogue()[0]);
