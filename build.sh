@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Snippetron II, builds it, and then starts it (run), runs the
 # whole test suite (test), runs the benchmarks (bench), installs it for the current user
 # (install; uninstall removes it), or builds its Debian package (package). Missing Debian

@@ -1,7 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Snippetron II: answers --help and --version, then starts the application, creates its three
 // windows in order and runs the loop.
 
 #include <QCommandLineParser>
+#include <cstdio>
+#include <cstdlib>
 
 #include "forms/Main.h"
 #include "forms/Splash.h"
@@ -9,6 +12,13 @@
 #include "platform/Application.h"
 
 namespace {
+
+// What --version prints after the name and the version.
+constexpr const char* kLicence =
+    "Copyright 2026 Vantrel\n"
+    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 struct QtOption {
   const char* name;
@@ -54,7 +64,9 @@ void answerCommandLine(int argc, char** argv) {
                      "Qt's standard options (-platform, -style, ...) are passed on to Qt."));
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
-  parser.addVersionOption();
+  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                   QStringLiteral("Displays version information."));
+  parser.addOption(version);
   for (const QtOption& qt : kQtOptions) {
     QCommandLineOption option(QString::fromLatin1(qt.name));
     if (qt.takesValue) option.setValueName(QStringLiteral("value"));
@@ -62,6 +74,10 @@ void answerCommandLine(int argc, char** argv) {
     parser.addOption(option);
   }
   parser.process(command);
+  if (parser.isSet(version)) {
+    std::printf("%s %s\n%s", PACKAGE_NAME, PACKAGE_VERSION, kLicence);
+    std::exit(0);
+  }
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generation: every generator with the whole text of its listing, and the Random Page script at
 // 10^3 to 10^6 addresses (generate, whole text, save) against one plain write() of the same
 // bytes; Generate Code until the Source Code window has painted, at 10^5 addresses; and pasting

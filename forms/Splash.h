@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window: a borderless picture shown at start, which hands over to the main window
 // after 2500 ms or at a click on the picture, whichever comes first, and never shows again.

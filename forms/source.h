@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Source Code window: the code listing in an editable text area, with Select All, Copy, Save
 // to File and Close. Closing only hides it; the listing stays for the whole run.

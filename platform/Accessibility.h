@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What screen readers are told about the program's own controls, where Qt's defaults fall short:
 // windows are windows, panels are named groups, a spin edit is a spin button with its value and

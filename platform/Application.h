@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: its title, its main window, the message loop and the default error
 // report. An exception that escapes an event handler abandons that handler, is shown in the error

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's 8-bit code page, Windows-1252: the encoding of saved listings. A page that
 // declares no charset is not read as windows-1252 for certain: each browser guesses from its

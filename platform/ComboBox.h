@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An editable drop-down box whose text is its value, with the completion of typed text that the
 // program's chooser relies on. Each typed character looks the typed text up, without regard to

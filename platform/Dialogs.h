@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The modal dialogs the program uses: the error box, the yes-or-no question and the save dialog.
 // Each has a "next answer" hook so that a test answers instead of a user and never blocks on a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole file, atomically: the bytes go into a temporary file in the target's folder,
 // readable by the user alone, take the old file's owner, group and mode, reach the disk, and only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Fonts: the screen's list of font names, and the windows' own font. The windows are laid out for
 // "MS Sans Serif"; where it is missing, the closest installed sans serif stands in at the same

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A top-level window with a caption, a fixed client size, a border style, a background colour and
 // a font, centred on the desktop when first shown. Its controls are placed at pixel positions by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A multi-line text box whose content is also a list of lines (Lines); Tab and Shift+Tab move the
 // focus out of it, as in every other control. Appended lines are gathered in one string, so

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line box for a whole number with up and down buttons at its right end. It takes only
 // digits, signs and the decimal separator from the keyboard (anything else beeps), but any pasted

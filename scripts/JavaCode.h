@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The scripts: the catalogue of the twelve page scripts, the panel switching of the main window
 // and the generators. A generator takes nothing and returns nothing: it reads its own panel's

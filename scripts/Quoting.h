@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How typed text is written into a snippet so that the visitor gets exactly that text: each
 // function gives the text in the form its place in the page needs, without the delimiting quotes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Today's forms of the five scripts whose classic forms today's browsers no longer run as their
 // panels describe: they test for what a browser can do rather than for its name, and show what
 // the classic forms showed in places that browsers have since dropped (the status bar, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main() of every widget test: the real application object with the program's title and
 // the three windows created in start-up order, then the test object's slots.

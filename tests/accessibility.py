@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in the running program, read over AT-SPI.
 
 Chooses each of the twelve scripts by typing its title into the chooser, as a person would, and

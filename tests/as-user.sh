@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as the ordinary user "nobody" when started as root, so that the cases that
 # permissions decide (which never bind root) run too, with a home and XDG folders of that user's
 # own, removed afterwards. Exits 77, counted as skipped, where there is no such user or it cannot

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The per-user install: installs into a fresh prefix whose path holds blanks, validates the
 # desktop entry, runs the installed program through its launcher on PATH (preview included)
 # under an X server, and uninstalls it without a trace.

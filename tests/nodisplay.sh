@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a desktop the program says so in one line on standard error and exits with status 1:
 # with no display named at all, and with one that cannot be opened. --help and --version answer
 # all the same, since they open no window; an unknown option is refused.
@@ -46,7 +47,9 @@ for option in "-platform offscreen" "-platformpluginpath /nowhere" "-platformthe
 done
 
 version=$(env -u DISPLAY "$program" --version)
-[[ "$version" =~ ^snippetron-ii\ [0-9]+(\.[0-9]+)+$ ]] || fail "--version printed: $version"
+[[ "$(head -n 1 <<<"$version")" =~ ^snippetron-ii\ [0-9]+(\.[0-9]+)+$ ]] ||
+  fail "--version printed: $version"
+grep -qF "License GPL-3.0-or-later" <<<"$version" || fail "--version names no licence: $version"
 help=$(env -u DISPLAY "$program" -h)
 for option in "-h, --help" "-v, --version"; do
   grep -qF -- "$option" <<<"$help" || fail "--help does not name $option: $help"

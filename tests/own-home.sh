@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test with a home and XDG folders of its own, made fresh and removed afterwards, so that
 # a test run never reads or writes the settings, caches or file-dialog history of the user who
 # runs the suite, and every run starts as on a machine where the suite never ran.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: builds it with CPack, checks it with lintian (no error), appstreamcli and
 # desktop-file-validate, installs it with dpkg, runs the installed program from PATH under an X
 # server as a user who cannot write its folder (the preview lands in that user's cache folder and
@@ -47,9 +48,9 @@ dpkg -i "$deb" >/dev/null
 installed=1
 files=$(dpkg -L "$package")
 [ "$(command -v snippetron-ii)" = /usr/bin/snippetron-ii ] || fail "snippetron-ii is not on PATH"
-[ "$(snippetron-ii --version)" = "$package $(dpkg-query -W -f='${Version}' "$package")" ] ||
+[ "$(snippetron-ii --version | head -n 1)" = "$package $(dpkg-query -W -f='${Version}' "$package")" ] ||
   fail "snippetron-ii --version says $(snippetron-ii --version)"
-echo "installed: $(snippetron-ii --version)"
+echo "installed: $(snippetron-ii --version | head -n 1)"
 
 # The end-to-end run as the user nobody, whose home is a fresh folder; everything it needs is
 # copied where that user can read it.

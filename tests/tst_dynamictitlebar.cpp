@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Dynamic Title Bar script: its 64 lines at the panel's defaults, and the values that reach
 // them.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve generators: each snippet at its panel's defaults, byte for byte as saved, and the
 // cases where the panel's values reach the lines.
 
