@@ -63,6 +63,12 @@ if [ "$mode" = package ]; then
   # A build of its own, with all of Debian's hardening flags, for the package under /usr.
   build_dir=${BUILD_DIR:-build-package}
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+  # Every date inside the package (Qt's resource times, the files' times in the archives) is the
+  # last commit's, so two builds of one commit give the same bytes.
+  if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
+    SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
+    export SOURCE_DATE_EPOCH
+  fi
   cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
     -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
     -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"

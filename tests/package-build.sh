@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The Debian package as `./build.sh package` builds it: two packages built from two clones of the
+# same commit, in folders of different names, are the same bytes, and lintian --pedantic and
+# appstreamcli validate --pedantic find nothing but what the package tells lintian to expect
+# (its overrides say why) and the placeholder id's two notes. Skipped (status 77) outside a git
+# checkout.
+#   package-build.sh SOURCE_FOLDER
+set -uo pipefail
+source_folder=$1
+git -C "$source_folder" rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git checkout"; exit 77; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+packages=()
+for name in first second-clone; do
+  git clone -q --no-local "$source_folder" "$work/$name" || exit 1
+  (cd "$work/$name" && ./build.sh package >"$work/$name.log" 2>&1) ||
+    { cat "$work/$name.log"; echo "FAIL: the package build in $name failed"; exit 1; }
+  packages+=("$(ls "$work/$name"/build-package/*.deb)")
+done
+if ! cmp "${packages[@]}"; then
+  for deb in "${packages[@]}"; do
+    echo "== $deb"
+    dpkg-deb --info "$deb"
+    dpkg-deb --contents "$deb"
+  done
+  echo "FAIL: two builds of $(git -C "$source_folder" rev-parse --short HEAD) differ"
+  exit 1
+fi
+echo "two builds of $(git -C "$source_folder" rev-parse --short HEAD): $(sha256sum <"${packages[0]}")"
+
+deb=${packages[0]}
+lintian --pedantic --info --display-experimental --fail-on error,warning,info,pedantic,experimental \
+  "$deb" 2>/dev/null || { echo "FAIL: lintian --pedantic reported the above"; exit 1; }
+echo "lintian --pedantic: nothing but the overrides"
+
+dpkg-deb -x "$deb" "$work/tree"
+report=$(appstreamcli validate --pedantic --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml 2>&1) ||
+  { echo "$report"; echo "FAIL: appstreamcli validate failed"; exit 1; }
+# The id's domain is the placeholder under the reserved name "example", spelt as the desktop id.
+unexpected=$(grep -E '^[EWIP]: ' <<<"$report" |
+  grep -vE ': (cid-maybe-not-rdns|cid-contains-uppercase-letter) ' || true)
+[ -z "$unexpected" ] || { echo "$report"; echo "FAIL: appstreamcli reported: $unexpected"; exit 1; }
+echo "appstreamcli validate --pedantic: valid"
