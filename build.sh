@@ -27,7 +27,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libx11-dev lib
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth xdotool xclip chromium firefox-esr desktop-file-utils
              dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream
-             shared-mime-info)
+             shared-mime-info qt6ct)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi

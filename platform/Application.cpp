@@ -59,8 +59,21 @@ bool platformChosen(int argc, char** argv) {
   return false;
 }
 
+// Whether the user chose a style: with Qt's -style option or QT_STYLE_OVERRIDE.
+bool styleChosen(int argc, char** argv) {
+  if (!qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) return true;
+  for (int i = 1; i < argc; ++i) {
+    const QByteArray argument(argv[i]);
+    for (const char* option : {"-style", "--style"})
+      if (argument == option || argument.startsWith(QByteArray(option) + '=')) return true;
+  }
+  return false;
+}
+bool userStyle = false;
+
 // Called before QApplication opens the display; returns argc for it.
 int& checkDesktop(int& argc, char** argv) {
+  userStyle = styleChosen(argc, argv);
   programName = QByteArray(argv[0]).mid(QByteArray(argv[0]).lastIndexOf('/') + 1);
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !platformChosen(argc, argv))
@@ -85,9 +98,12 @@ void reportException(const std::exception& error) {
 
 Application::Application(int& argc, char** argv) : QApplication(checkDesktop(argc, argv), argv) {
   desktopOpened();
-  if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows"))) {
+  // The classic style, unless the user chose another; its own light palette, unless the desktop
+  // gives a dark one.
+  const bool dark = darkPalette();
+  if (QStyle* classic = userStyle ? nullptr : QStyleFactory::create(QStringLiteral("Windows"))) {
     setStyle(classic);
-    setPalette(classic->standardPalette());
+    if (!dark) setPalette(classic->standardPalette());
   }
   // The main window's close handler ends the program; closing other windows only hides them.
   setQuitOnLastWindowClosed(false);
@@ -112,6 +128,10 @@ int Application::run() {
 
 void Application::terminate() {
   QCoreApplication::exit(0);
+}
+
+bool Application::darkPalette() {
+  return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

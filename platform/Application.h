@@ -30,6 +30,10 @@ class Application : public QApplication {
   // Ends the message loop at once.
   static void terminate();
 
+  // Whether the desktop gives a dark palette (its window colour is dark), which the windows then
+  // keep instead of their own light colours.
+  static bool darkPalette();
+
   bool notify(QObject* receiver, QEvent* event) override;
 };
 

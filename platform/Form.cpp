@@ -29,9 +29,8 @@ Form::Form(const QString& caption, int clientWidth, int clientHeight, Border bor
     : QWidget(nullptr, flagsFor(border)) {
   setWindowTitle(caption);
   setFont(font);
-  QPalette colours = palette();
-  colours.setColor(QPalette::Window, background);
-  setPalette(colours);
+  background_ = background;
+  applyBackground();
   setAutoFillBackground(true);
   designedSize_ = QSize(clientWidth, clientHeight);
   if (border == Border::Sizeable)
@@ -51,7 +50,15 @@ bool Form::event(QEvent* e) {
     }
   }
   if (e->type() == QEvent::WindowActivate) runHandler(OnActivate);
+  if (e->type() == QEvent::ApplicationPaletteChange) applyBackground();
   return QWidget::event(e);
+}
+
+void Form::applyBackground() {
+  // On a dark desktop the window keeps the desktop's own colour: its text is light.
+  QPalette colours;  // the application's, every colour inherited
+  if (!Application::darkPalette()) colours.setColor(QPalette::Window, background_);
+  setPalette(colours);
 }
 
 void Form::anchor(QWidget* control, int anchors) {

@@ -45,6 +45,8 @@ class Form : public QWidget {
   QSize designedSize_;
   QList<Anchored> anchored_;
   bool centred_ = false;
+  QColor background_;
+  void applyBackground();
 };
 
 }  // namespace platform
