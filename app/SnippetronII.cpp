@@ -84,6 +84,10 @@ void answerCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   answerCommandLine(argc, argv);
+  // The desktop entry's id names the windows to the desktop: as the Wayland app id and as the
+  // class of X11's WM_CLASS, so docks and task bars find the entry, its name and its icon.
+  QCoreApplication::setApplicationName(QStringLiteral(APP_ID));
+  QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
   platform::Application application(argc, argv);
   platform::Application::setTitle("Vantrel - Snippetron II");
   QIcon icon;

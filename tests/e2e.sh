@@ -54,6 +54,12 @@ wait_for "the main window" visible_window "Vantrel - Snippetron II" 386x290
 main=$(visible_window "Vantrel - Snippetron II" 386x290)
 visible_window "Vantrel - Snippetron II" 397x126 && fail "the splash window stayed"
 echo "splash handed over"
+# The window's WM_CLASS names the desktop entry, so that docks match the two.
+if [ -n "${EXPECTED_WM_CLASS:-}" ]; then
+  xdotool search --class "^${EXPECTED_WM_CLASS//./\\.}\$" | grep -qx "$main" ||
+    fail "the main window's WM_CLASS is not $EXPECTED_WM_CLASS"
+  echo "WM_CLASS: $EXPECTED_WM_CLASS"
+fi
 
 # Choose Marquee by typing into the chooser, then Preview it.
 click "$main" 300 18
