@@ -21,7 +21,8 @@ for day in sunday monday tuesday wednesday thursday friday saturday; do
 done
 [ "$(readlink -f "$prefix/bin/snippetron-ii")" = "$(readlink -f "$program")" ] ||
   fail "the launcher does not lead to the program"
-for size in 32 64 96; do
+[ -s "$prefix/share/icons/hicolor/scalable/apps/snippetron-ii.svg" ] || fail "no scalable icon"
+for size in 32 64 96 128 256; do
   [ -s "$prefix/share/icons/hicolor/${size}x$size/apps/snippetron-ii.png" ] ||
     fail "no icon of $size pixels"
 done
