@@ -56,4 +56,7 @@ void TForm3::ShowWindow() {
   show();
   raise();
   activateWindow();
+  // The listing takes the focus every time, so that a second Return after Close does not close
+  // the window again at once.
+  Memo1->setFocus(Qt::OtherFocusReason);
 }

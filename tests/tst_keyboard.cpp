@@ -29,6 +29,18 @@ class KeyboardTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(Form3));
   }
 
+  // Closed from its Close button, by keyboard, the window opens again with the listing focused.
+  void everyGenerateCodeFocusesTheListing() {
+    for (int round = 0; round < 2; ++round) {
+      focus(Form3->Button4);
+      QTest::keyClick(Form3->Button4, Qt::Key_Return);
+      QTRY_VERIFY(!Form3->isVisible());
+      Form2->Button2->click();
+      QVERIFY(QTest::qWaitForWindowActive(Form3));
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form3->Memo1));
+    }
+  }
+
   void selectAllThenTabTabLeavesTheListingIntact() {
     const QString listing = Form3->Memo1->Lines.Text();
     Form3->Button1->click();  // Select All: the focus is in the listing, all of it selected
