@@ -16,8 +16,8 @@ namespace {
 QString applicationTitle;
 QWidget* mainForm = nullptr;
 
-// While the display is opened: what Qt's platform code reported, held back so that a failure is
-// told in one line, and the handler to give it to otherwise.
+// While the display is opened: what Qt reported, held back so that a failure is told in one line,
+// and the handler to give it to otherwise.
 QtMessageHandler outerHandler = nullptr;
 struct HeldMessage {
   QtMsgType type;
@@ -33,11 +33,36 @@ QByteArray programName;
   std::_Exit(1);
 }
 
+// Whether the command line names Qt's platform itself ("-platform offscreen").
+bool platformChosen(int argc, char** argv);
+bool platformGiven = false;
+
+// The displays the program tried, from the environment, for the one line that says why none
+// opened: "the Wayland display wayland-1 or the X display :0".
+QString displaysTried() {
+  QStringList tried;
+  const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
+  if (!wayland.isEmpty()) {
+    bool noPlugin = false;
+    for (const HeldMessage& held : heldBack)
+      noPlugin |= held.text.contains(QLatin1String("platform plugin \"wayland\""));
+    tried << QStringLiteral("the Wayland display %1%2")
+                 .arg(wayland, noPlugin ? QStringLiteral(" (Qt's Wayland support, qt6-wayland, "
+                                                         "is not installed)")
+                                        : QString());
+  }
+  const QString x11 = qEnvironmentVariable("DISPLAY");
+  if (!x11.isEmpty()) tried << QStringLiteral("the X display %1").arg(x11);
+  return tried.join(QLatin1String(" or "));
+}
+
 void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context,
                             const QString& message) {
   if (type == QtFatalMsg) {
-    // Qt's platform code said why, one message per platform it tried; that it could not load a
-    // platform it found only follows from those.
+    // Where the platform was chosen, Qt's platform code said why, one message per platform it
+    // tried; that it could not load a platform it found only follows from those. Otherwise
+    // the line names the displays of the environment that did not open.
+    if (!platformGiven) noDesktop(QStringLiteral("could not connect to ") + displaysTried());
     QStringList reasons;
     for (const HeldMessage& held : heldBack)
       if (!held.text.startsWith(QLatin1String("Could not load the Qt platform plugin")))
@@ -45,11 +70,8 @@ void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context,
     if (reasons.isEmpty()) reasons << message.section(QLatin1Char('\n'), 0, 0);
     noDesktop(reasons.join(QLatin1String("; ")));
   }
-  if (QByteArray(context.category).startsWith("qt.qpa")) {
-    heldBack.append({type, context.category, message});
-    return;
-  }
-  outerHandler(type, context, message);
+  // Everything said meanwhile waits: once the display is open it goes its usual way.
+  heldBack.append({type, context.category, message});
 }
 
 // Whether the command line names Qt's platform itself ("-platform offscreen").
@@ -75,8 +97,9 @@ bool userStyle = false;
 int& checkDesktop(int& argc, char** argv) {
   userStyle = styleChosen(argc, argv);
   programName = QByteArray(argv[0]).mid(QByteArray(argv[0]).lastIndexOf('/') + 1);
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") && !platformChosen(argc, argv))
+  platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || platformChosen(argc, argv);
+  if (!platformGiven && qEnvironmentVariableIsEmpty("DISPLAY") &&
+      qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
     noDesktop(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
   outerHandler = qInstallMessageHandler(whileOpeningTheDisplay);
   return argc;

@@ -28,7 +28,23 @@ check() {
   fi
 }
 check 1 "$name: needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set" --
-check 1 "$name: needs a graphical desktop: could not connect to display :4242" DISPLAY=:4242 --
+check 1 "$name: needs a graphical desktop: could not connect to the X display :4242" DISPLAY=:4242 --
+# A Wayland display that does not answer, alone and beside an X display that does not either:
+# one line that names them, whether Qt's Wayland support is installed or not.
+runtime=$(mktemp -d)
+trap 'rm -rf "$runtime"' EXIT
+wayland="$name: needs a graphical desktop: could not connect to the Wayland display wayland-42"
+if [ -e "$(qtpaths6 --query QT_INSTALL_PLUGINS 2>/dev/null)/platforms/libqwayland-generic.so" ]; then
+  missing=""
+else
+  missing=" (Qt's Wayland support, qt6-wayland, is not installed)"
+fi
+check 1 "$wayland$missing" WAYLAND_DISPLAY=wayland-42 XDG_RUNTIME_DIR="$runtime" --
+check 1 "$wayland$missing or the X display :4242" WAYLAND_DISPLAY=wayland-42 \
+  XDG_RUNTIME_DIR="$runtime" DISPLAY=:4242 --
+# Where the platform is chosen, Qt's own reason.
+check 1 "$name: needs a graphical desktop: could not connect to display :4242" \
+  QT_QPA_PLATFORM=xcb DISPLAY=:4242 --
 check 1 "snippetron-ii: Unknown option 'colour'." -- --colour
 check 0 "" -- --help
 check 0 "" -- --version
