@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Snippetron II: answers --help and --version, then starts the application, creates its three
-// windows in order and runs the loop.
+// windows in order, the splash shown and painted as soon as it exists, and runs the loop.
 
 #include <QCommandLineParser>
 #include <cstdio>
@@ -84,17 +84,22 @@ void answerCommandLine(int argc, char** argv) {
 
 int main(int argc, char** argv) {
   answerCommandLine(argc, argv);
-  // The desktop entry's id names the windows to the desktop: as the Wayland app id and as the
-  // class of X11's WM_CLASS, so docks and task bars find the entry, its name and its icon.
-  QCoreApplication::setApplicationName(QStringLiteral(APP_ID));
+  // The windows name their desktop entry: the Wayland app id is the entry's id, and X11's
+  // WM_CLASS is the program's own name however it was started (through the launcher link or
+  // not), which the entry gives as StartupWMClass; so docks and task bars find the entry, its
+  // name and its icon. Screen readers hear the same name for the application.
+  QCoreApplication::setApplicationName(QStringLiteral(PROGRAM_NAME));
   QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
   platform::Application application(argc, argv);
   platform::Application::setTitle("Vantrel - Snippetron II");
+  Form1 = new TForm1;
+  // The splash is on the screen while the other two windows are built, and what only they need
+  // (the icon, the fonts) waits until it is.
+  Form1->showPainted();
   QIcon icon;
   for (const char* drawing : {":/icon.png", ":/icon@2x.png", ":/icon@3x.png"})
     icon.addFile(drawing);
   application.setWindowIcon(icon);
-  Form1 = new TForm1;
   Form2 = new TForm2;
   Form3 = new TForm3;
   const int status = application.run();

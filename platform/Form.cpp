@@ -2,6 +2,9 @@
 #include "platform/Form.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QTimer>
+#include <QWindow>
 #include <QScreen>
 
 #include "platform/Application.h"
@@ -38,6 +41,29 @@ Form::Form(const QString& caption, int clientWidth, int clientHeight, Border bor
   else
     setFixedSize(clientWidth, clientHeight);
   Application::setMainForm(this);
+}
+
+void Form::showPainted() {
+  show();
+  QWindow* window = windowHandle();
+  if (!window || window->isExposed()) {
+    repaint();
+    return;
+  }
+  QEventLoop waiting;
+  QTimer::singleShot(1000, &waiting, &QEventLoop::quit);
+  // The first paint after the window is exposed ends the wait.
+  struct PaintWatch : QObject {
+    QEventLoop& loop;
+    explicit PaintWatch(QEventLoop& l) : loop(l) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Paint) QTimer::singleShot(0, &loop, &QEventLoop::quit);
+      return false;
+    }
+  } watch(waiting);
+  installEventFilter(&watch);
+  waiting.exec(QEventLoop::ExcludeUserInputEvents);
+  removeEventFilter(&watch);
 }
 
 bool Form::event(QEvent* e) {

@@ -25,6 +25,11 @@ class Form : public QWidget {
   Event OnActivate;
   Event OnClose;
 
+  // Shows the window and returns once it is on the screen and painted, or after a second at
+  // most; meanwhile the user's input waits. For a window that must appear before the program
+  // goes on with slower work.
+  void showPainted();
+
   // The edges of the form that a control keeps its distance to. Anchored to both edges of an
   // axis it stretches with the form; to neither, it stays centred on that axis.
   enum Anchor { Left = 1, Top = 2, Right = 4, Bottom = 8 };

@@ -30,11 +30,11 @@ done
 entry=$(echo "$prefix"/share/applications/*.desktop)
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qxF "Exec=\"$program\"" "$entry" || fail "the desktop entry starts $(grep ^Exec "$entry")"
-app_id=$(basename "$entry" .desktop)
-grep -qxF "StartupWMClass=$app_id" "$entry" || fail "the desktop entry's StartupWMClass is not $app_id"
+wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
+[ "$wm_class" = SnippetronII ] || fail "the desktop entry's StartupWMClass is $wm_class"
 echo "installed and validated"
 
-PATH="$prefix/bin:$PATH" E2E_IN_PLACE=1 EXPECTED_WM_CLASS=$app_id xvfb-run -a -s "-screen 0 1280x1024x24" \
+PATH="$prefix/bin:$PATH" E2E_IN_PLACE=1 EXPECTED_WM_CLASS=$wm_class xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$e2e" snippetron-ii "$xclose" "$golden" || fail "the installed program did not work"
 [ -s "$folder/preview.html" ] || fail "no preview beside the installed program"
 
