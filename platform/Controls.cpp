@@ -35,8 +35,11 @@ void nameControl(QWidget* control, const QString& name) {
 }
 
 void Label::setFocusControl(QWidget* input, const QString& name) {
-  setBuddy(input);
-  nameControl(input, name.isEmpty() ? text().simplified() : name);
+  const QString caption = text().simplified();
+  // Screen readers read the label of a related input as well as its name: where the two differ
+  // (a label for a group, a caption that alone would not tell), the input has its name only.
+  if (name.isEmpty() || name == caption) setBuddy(input);
+  nameControl(input, name.isEmpty() ? caption : name);
 }
 
 bool Label::event(QEvent* e) {

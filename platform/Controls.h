@@ -34,7 +34,8 @@ class Label : public QLabel {
   Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont& font);
 
   // Ties the label to the input it stands for: screen readers relate the two and name the input
-  // by the label's caption, or by the name given where the caption alone would not tell.
+  // by the label's caption. Where the caption alone would not tell (or it names a group of
+  // inputs), the input gets the name given instead, without the relation, so that it is read once.
   void setFocusControl(QWidget* input, const QString& name = {});
 
  protected:

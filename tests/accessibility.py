@@ -4,9 +4,10 @@
 
 Chooses each of the twelve scripts by typing its title into the chooser, as a person would, and
 walks the main window: the window is a frame, the chosen panel a named group, every focusable
-input has a name, a labelled input is related to its label, and every spin edit is a spin button
-with its value and range. Then Generate Code opens the Source Code window, whose listing must be
-named too. Exits non-zero at the first fault, naming it.
+input has a name, read once (a label it is related to reads the same), every spin edit is a
+spin button with its value and range and a text with its caret and selection, and the chooser's
+list holds the twelve titles. Then Generate Code opens the Source Code window, whose listing must
+be named and readable too. Exits non-zero after the walk if anything failed, naming it all.
     accessibility.py PROGRAM_NAME
 """
 
@@ -96,9 +97,44 @@ def check_inputs(window, where):
                     faults.append(f"{label} '{node.name}' value {now} outside {low}..{high}")
             except NotImplementedError:
                 faults.append(f"{label} '{node.name}' has no value")
-        relations = [r.getRelationType() for r in node.getRelationSet()]
-        print(f"  {node.getRoleName()} '{node.name}'"
-              + (" labelled" if pyatspi.RELATION_LABELLED_BY in relations else ""))
+        if role == pyatspi.ROLE_SPIN_BUTTON:
+            check_spin_text(node, label)
+        labels = [r.getTarget(i) for r in node.getRelationSet()
+                  if r.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for i in range(r.getNTargets())]
+        for other in labels:
+            if other.name.strip() != node.name.strip():
+                faults.append(f"{label} '{node.name}' is read twice: also as '{other.name}'")
+        print(f"  {node.getRoleName()} '{node.name}'" + (" labelled" if labels else ""))
+
+
+def check_spin_text(node, label):
+    """A spin edit's text as a text box gives it: every character, the caret, a selection."""
+    try:
+        text = node.queryText()
+    except NotImplementedError:
+        faults.append(f"{label} '{node.name}' has no text")
+        return
+    value = str(int(node.queryValue().currentValue))
+    whole = text.getText(0, -1)
+    if whole != value or text.characterCount != len(value):
+        faults.append(f"{label} '{node.name}' text '{whole}' is not its value {value}")
+    if not 0 <= text.caretOffset <= text.characterCount:
+        faults.append(f"{label} '{node.name}' caret at {text.caretOffset}")
+    text.setSelection(0, 0, 1) if text.getNSelections() else text.addSelection(0, 1)
+    if text.getNSelections() != 1 or tuple(text.getSelection(0)) != (0, 1):
+        faults.append(f"{label} '{node.name}' selection {text.getNSelections()} not 0..1")
+    text.removeSelection(0)
+
+
+def check_chooser_items(chooser):
+    lists = [n for n in walk(chooser) if n.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE,
+                                                         pyatspi.ROLE_TREE, pyatspi.ROLE_LIST_BOX)]
+    items = [n.name for n in walk(lists[0]) if n.getRole() in (
+        pyatspi.ROLE_LIST_ITEM, pyatspi.ROLE_TABLE_CELL)] if lists else []
+    if items != SCRIPTS:
+        faults.append(f"the chooser's items read {items}")
+    print(f"chooser: {len(items)} items")
 
 
 def type_into_chooser(window_id, title):
@@ -118,6 +154,7 @@ def main():
     chooser = next(n for n in walk(main_window) if n.getRole() == pyatspi.ROLE_COMBO_BOX
                    and n.name == "Script")
     chooser.queryComponent().grabFocus()
+    check_chooser_items(chooser)
 
     for title in SCRIPTS:
         type_into_chooser(window_id, title)
@@ -136,8 +173,8 @@ def main():
     print("Source Code:")
     check_inputs(source, "Source Code")
     listing = [n for n in walk(source) if n.name == "Source code"]
-    if not listing or listing[0].queryText().characterCount == 0:
-        faults.append("the listing is not named 'Source code' or is empty")
+    if not listing or not listing[0].queryText().getText(0, 40).startswith("<!-- "):
+        faults.append("the listing is not named 'Source code' or its text is not readable")
 
     for fault in faults:
         print(f"FAIL: {fault}", file=sys.stderr)
