@@ -2,13 +2,13 @@
 #include "platform/Application.h"
 
 #include <QStyle>
-#include <QStyleFactory>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
 #include "platform/Accessibility.h"
 #include "platform/Dialogs.h"
+#include "platform/Style.h"
 
 namespace platform {
 namespace {
@@ -124,7 +124,7 @@ Application::Application(int& argc, char** argv) : QApplication(checkDesktop(arg
   // The classic style, unless the user chose another; its own light palette, unless the desktop
   // gives a dark one.
   const bool dark = darkPalette();
-  if (QStyle* classic = userStyle ? nullptr : QStyleFactory::create(QStringLiteral("Windows"))) {
+  if (QStyle* classic = userStyle ? nullptr : classicStyle()) {
     setStyle(classic);
     if (!dark) setPalette(classic->standardPalette());
   }

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <algorithm>
 #include <climits>
@@ -14,10 +16,38 @@ namespace {
 
 constexpr int kButtonWidth = 15;
 
+// A spin button whose arrow is drawn in logical pixels, row by row as the classic arrow is, so that
+// it has its size and stays crisp on a screen that scales.
+class ArrowButton : public QToolButton {
+ public:
+  ArrowButton(QWidget* parent, Qt::ArrowType arrow) : QToolButton(parent), arrow_(arrow) {}
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QStylePainter painter(this);
+    QStyleOptionToolButton option;
+    initStyleOption(&option);
+    option.arrowType = Qt::NoArrow;
+    option.features &= ~QStyleOptionToolButton::Arrow;
+    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    const QColor ink =
+        palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
+    constexpr int kWidth = 5, kRows = 3;
+    const int pressed = isDown() ? 1 : 0;
+    const int left = (width() - kWidth) / 2 + pressed, top = (height() - kRows) / 2 + pressed;
+    for (int row = 0; row < kRows; ++row) {
+      const int y = arrow_ == Qt::UpArrow ? top + kRows - 1 - row : top + row;
+      painter.fillRect(left + row, y, kWidth - 2 * row, 1, ink);
+    }
+  }
+
+ private:
+  Qt::ArrowType arrow_;
+};
+
 QToolButton* makeArrow(QWidget* parent, Qt::ArrowType arrow, const QString& name) {
-  auto* button = new QToolButton(parent);
+  auto* button = new ArrowButton(parent, arrow);
   button->setAccessibleName(name);
-  button->setArrowType(arrow);
   button->setAutoRepeat(true);
   button->setFocusPolicy(Qt::NoFocus);
   button->setCursor(Qt::ArrowCursor);

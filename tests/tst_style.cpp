@@ -4,7 +4,7 @@
 // every text readable on what it stands on. Each CTest entry says what it expects:
 //   EXPECTED_STYLE=windows|fusion  EXPECTED_PALETTE=light|dark
 
-#include <QStyle>
+#include <QProxyStyle>
 
 #include "TestMain.h"
 #include "scripts/JavaCode.h"
@@ -37,7 +37,10 @@ class StyleTest : public QObject {
 
  private slots:
   void theStyleIsTheClassicOneUnlessTheUserChoseOne() {
-    QCOMPARE(QApplication::style()->name(), qEnvironmentVariable("EXPECTED_STYLE"));
+    // The classic style is Qt's "Windows" behind a proxy that draws the focus ring for the scale.
+    const QStyle* style = QApplication::style();
+    if (auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
+    QCOMPARE(style->name(), qEnvironmentVariable("EXPECTED_STYLE"));
   }
 
   void theWindowColourIsSilverUnlessTheDesktopIsDark() {

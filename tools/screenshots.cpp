@@ -62,9 +62,13 @@ int main(int argc, char** argv) {
     }
     Form2->Scripts->setCurrentIndex(4);
     emit Form2->Scripts->activated(4);
-    // Ticked, on a panel whose script has today's form; the focus shows the check box's frame.
+    // Ticked, on a panel whose script has today's form, with the focus ring a Tab would bring.
     Form2->CheckBox1->click();
+    Form2->activateWindow();
+    Form2->setAttribute(Qt::WA_KeyboardFocusChange);
     Form2->CheckBox1->setFocus();
+    for (QDeadlineTimer focused(1000); !focused.hasExpired() && !Form2->CheckBox1->hasFocus();)
+      QApplication::processEvents();
     save(Form2, folder, "main-05-today");
     Form2->CheckBox1->click();
     Form2->Scripts->setCurrentIndex(0);
