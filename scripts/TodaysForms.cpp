@@ -203,7 +203,8 @@ void GenerateMarqueeToday() {
   code.Add("  var message = track.firstChild;");
   code.Add("  message.innerHTML = text;");
   code.Add("  if (window.matchMedia(\"(prefers-reduced-motion: reduce)\").matches) return;");
-  code.Add("  var distance = Math.max(track.clientWidth - message.offsetWidth, 1);");
+  code.Add("  // A message wider than the page floats the other way, so that all of it is seen.");
+  code.Add("  var distance = Math.max(Math.abs(track.clientWidth - message.offsetWidth), 70);");
   code.Add(
       "  message.animate([{ left: \"0\", transform: \"none\" }, "
       "{ left: \"100%\", transform: \"translateX(-100%)\" }],");

@@ -112,6 +112,8 @@ const todayStatusCases = today('status', 'Write and Slide', (v) => ({ Edit8: v }
 const todayMarqueeCases = today('marquee', 'Marquee', (v) => ({ Edit10: v }));
 const todayMarqueeMarkupCase = addCase('today-marquee-markup', 'Marquee', { Edit10: marqueeMarkup }, true);
 const todayMarqueeBreakoutCase = addCase('today-marquee-breakout', 'Marquee', { Edit10: marqueeBreakout }, true);
+const todayMarqueeWideCase = addCase('today-marquee-wide', 'Marquee',
+                                     { Edit10: 'A message wider than the page. '.repeat(40) }, true);
 // Relative addresses, so that following one stays on this server, which answers 204 and so
 // leaves the visitor on the page; blank lines between them are no entries.
 // A CR in the address list is a line break like any other.
@@ -692,6 +694,15 @@ for (const engine of engines) {
           const { room, positions } = await marqueeAt(page, [0, 0.25, 0.5, 1, 1.25, 1.5, 2]);
           assert.ok(room > 100, `room ${room}`);
           const expected = [0, 0.25, 0.5, 1, 0.75, 0.5, 0].map((f) => f * room);
+          positions.forEach((p, i) => assert.ok(Math.abs(p - expected[i]) < 2, `${positions} ~ ${expected}`));
+        });
+      });
+
+      test('Marquee: a message wider than the page floats the other way, and all of it is seen', async () => {
+        await visit(todayMarqueeWideCase, at(), async ({ page }) => {
+          const { room, positions } = await marqueeAt(page, [0, 0.5, 1, 1.5, 2]);
+          assert.ok(room < -100, `room ${room}`);
+          const expected = [0, 0.5, 1, 0.5, 0].map((f) => f * room);
           positions.forEach((p, i) => assert.ok(Math.abs(p - expected[i]) < 2, `${positions} ~ ${expected}`));
         });
       });
