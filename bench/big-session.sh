@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory (maximum resident set size) of a session of the real program that pastes 10^6
 # addresses into Random Page's list, generates the snippet, selects it all and copies it (the
-# copy is read back through xclip), against an idle session that starts and closes. Prints the
-# difference against the listing's bytes. Run it under xvfb-run.
+# copy is read back through xclip once the program serves the clipboard, and checked to be the
+# listing: its first and last lines and its number of lines), then resizes the Source Code
+# window, against an idle session that starts and closes. Prints the difference against the
+# listing's bytes, and how long the resize took to be answered. Run it under xvfb-run.
 #   big-session.sh PROGRAM XCLOSE [ADDRESSES]
 set -euo pipefail
 program=$1 xclose=$2 count=${3:-1000000}
@@ -18,14 +20,35 @@ wait_window() {
   for _ in $(seq 1200); do visible_window "$@" && return 0; sleep 0.05; done
   echo "no window $*" >&2; exit 1
 }
-# Waits until the command's output reaches the size, for up to ten minutes.
-wait_size() {
-  local size=$1; shift
+# Waits until the clipboard's text begins with the text, for up to ten minutes: until the program,
+# not the xclip that offered the addresses, serves it.
+wait_clipboard() {
   for _ in $(seq 1200); do
-    [ "$("$@" 2>/dev/null | wc -c)" -ge "$size" ] && return 0
+    [ "$(xclip -o -selection clipboard 2>/dev/null | head -c ${#1})" = "$1" ] && return 0
     sleep 0.5
   done
-  echo "timed out waiting for $size bytes from $*" >&2; exit 1
+  echo "timed out waiting for the clipboard to begin with $1" >&2; exit 1
+}
+first_line='<!-- ONE STEP TO INSTALL RANDOM PAGE:'
+# Milliseconds from asking for a new size of the window until the program answers again: it
+# serves the clipboard's list of types from its event loop, so the answer comes only once it has
+# laid out the window for the new size.
+resize_ms() {
+  local start end
+  start=$(date +%s%N)
+  xdotool windowsize --sync "$1" "$2" "$3"
+  xclip -o -selection clipboard -t TARGETS >/dev/null
+  end=$(date +%s%N)
+  echo $(((end - start) / 1000000))
+}
+
+# The copied text is the listing: its first and last lines, and the 27 lines around the addresses.
+check_listing() {
+  local lines
+  [ "$(head -n 1 "$1" | tr -d '\r')" = "$first_line" ] || { echo "the copy begins otherwise" >&2; exit 1; }
+  [ "$(tail -n 1 "$1" | tr -d '\r')" = "</HEAD>" ] || { echo "the copy ends otherwise" >&2; exit 1; }
+  lines=$(wc -l < "$1")
+  [ "$lines" -eq $((count + 27)) ] || { echo "the copy has $lines lines" >&2; exit 1; }
 }
 
 session() {  # KIND: idle or big
@@ -46,8 +69,12 @@ session() {  # KIND: idle or big
     source=$(wait_window "Source Code" 514x412)
     click "$source" 104 392                # Select All
     click "$source" 208 392                # Copy
-    wait_size "$(wc -c < "$work/addresses.txt")" xclip -o -selection clipboard
-    xclip -o -selection clipboard | wc -c > "$work/listing.bytes"
+    wait_clipboard "$first_line"
+    xclip -o -selection clipboard > "$work/listing.txt"
+    check_listing "$work/listing.txt"
+    wc -c < "$work/listing.txt" > "$work/listing.bytes"
+    rm "$work/listing.txt"
+    { resize_ms "$source" 800 600; resize_ms "$source" 514 412; } > "$work/resize.ms"
     "$xclose" "$source"
   fi
   "$xclose" "$main"
@@ -64,6 +91,8 @@ session idle
 
 big=$(cat "$work/big.kb") idle=$(cat "$work/idle.kb")
 listing=$(( ($(cat "$work/listing.bytes") + 1023) / 1024 ))
-printf 'peak memory, %d addresses: session %d MiB, idle session %d MiB, growth %d MiB for a listing of about %d MiB: %s times the listing\n' \
+printf 'peak memory, %d addresses: session %d MiB, idle session %d MiB, growth %d MiB for a listing of about %d MiB: %s times the listing (goal: 4)\n' \
   "$count" $((big / 1024)) $((idle / 1024)) $(((big - idle) / 1024)) $((listing / 1024)) \
   "$(echo "scale=2; ($big - $idle) / $listing" | bc)"
+printf 'resizing the Source Code window with that listing: answered in %s ms (larger, then back; goal: 50)\n' \
+  "$(paste -sd, "$work/resize.ms")"
