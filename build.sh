@@ -22,7 +22,8 @@ if [ "$mode" = uninstall ]; then
   exec "$uninstaller"
 fi
 
-packages=(g++ cmake ninja-build pkg-config qt6-base-dev libgl-dev libx11-dev libjpeg62-turbo-dev
+packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev libgl-dev libx11-dev
+          libjpeg62-turbo-dev
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth xdotool xclip chromium firefox-esr desktop-file-utils

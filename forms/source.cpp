@@ -13,7 +13,7 @@ TForm3::TForm3()
            QApplication::palette().color(QPalette::Button), windowFont(11)) {
   Bevel1 = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Raised, {1, 0, 513, 369});
   Bevel2 = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Lowered, {56, 376, 401, 33});
-  Memo1 = new Memo(this, Memo::Wrap::None, {9, 8, 497, 353});
+  Memo1 = new CodeView(this, {9, 8, 497, 353}, windowFont(11));
   nameControl(Memo1, "Source code");
   Button1 = new Button(this, "Select All", {64, 380, 81, 25});
   Button2 = new Button(this, "Copy", {168, 380, 81, 25});

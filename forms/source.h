@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The Source Code window: the code listing in an editable text area, with Select All, Copy, Save
-// to File and Close. Closing only hides it; the listing stays for the whole run.
+// The Source Code window: the code listing in an editable, coloured code view, with Select All,
+// Copy, Save to File and Close. Closing only hides it; the listing stays for the whole run.
 
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
-#include "platform/Memo.h"
+#include "platform/CodeView.h"
 
 class TForm3 : public platform::Form {
  public:
@@ -14,7 +14,7 @@ class TForm3 : public platform::Form {
 
   platform::Bevel* Bevel1;
   platform::Bevel* Bevel2;
-  platform::Memo* Memo1;
+  platform::CodeView* Memo1;
   platform::Button *Button1, *Button2, *Button3, *Button4;
   platform::SaveDialog SaveDialog1;
 

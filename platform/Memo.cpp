@@ -58,12 +58,24 @@ QString withoutCr(QString text) {
 
 }  // namespace
 
-void Strings::Clear() {
+void MemoLines::Clear() {
   memo_.clearGathered();
   memo_.clear();
 }
 
-int Strings::Count() const {
+QString MemoLines::content(QChar* lineSeparator) const {
+  return memo_.content(lineSeparator);
+}
+
+QString& MemoLines::gathered() {
+  return memo_.gathered_;
+}
+
+void MemoLines::lineGathered() {
+  memo_.lineGathered();
+}
+
+int MemoLines::Count() const {
   if (memo_.onlyGathered()) return int(memo_.gathered_.count(QLatin1Char('\n')));
   memo_.flush();
   const QTextDocument* document = memo_.document();
@@ -72,7 +84,7 @@ int Strings::Count() const {
   return count;
 }
 
-QString Strings::operator[](int index) const {
+QString MemoLines::operator[](int index) const {
   memo_.flush();
   return memo_.document()->findBlockByNumber(index).text();
 }
@@ -80,7 +92,7 @@ QString Strings::operator[](int index) const {
 LineViews Strings::Views() const {
   LineViews views;
   QChar separator;
-  views.text = memo_.content(&separator);
+  views.text = content(&separator);
   if (views.text.isEmpty()) return views;
   views.lines = QStringView(views.text).split(separator);
   if (views.lines.last().isEmpty()) views.lines.removeLast();  // after a final line break
@@ -95,29 +107,27 @@ QStringList Strings::Items() const {
 
 QString Strings::Text() const {
   QChar separator;
-  const QString content = memo_.content(&separator);
-  return withCrLf(content, separator);
+  return withCrLf(content(&separator), separator);
 }
 
 QByteArray Strings::Bytes() const {
   QChar separator;
-  const QString content = memo_.content(&separator);
-  return toWindows1252(content, separator);
+  return toWindows1252(content(&separator), separator);
 }
 
 void Strings::SaveToFile(const QString& path) const {
   // Encoded a part at a time as it is written: a long listing is never held whole as bytes.
   constexpr qsizetype kPart = 1 << 20;
   QChar separator;
-  const QString content = memo_.content(&separator);
+  const QString text = content(&separator);
   qsizetype done = 0;
   QByteArray part;
   writeFile(path, [&]() -> QByteArrayView {
-    qsizetype length = std::min(kPart, content.size() - done);
+    qsizetype length = std::min(kPart, text.size() - done);
     if (length == 0) return {};
     // A surrogate pair stays in one part, so it becomes one character of the code page.
-    if (done + length < content.size() && content[done + length - 1].isHighSurrogate()) ++length;
-    part = toWindows1252(QStringView(content).sliced(done, length), separator);
+    if (done + length < text.size() && text[done + length - 1].isHighSurrogate()) ++length;
+    part = toWindows1252(QStringView(text).sliced(done, length), separator);
     done += length;
     return part;
   });
@@ -148,7 +158,6 @@ void Memo::wrapAnywhereFor(QStringView text) {
 }
 
 void Memo::lineGathered() {
-  gathered_ += QLatin1Char('\n');
   // A memo on screen shows new lines once the handler that adds them is done.
   if (isVisible()) showGatheredSoon();
 }

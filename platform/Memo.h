@@ -23,23 +23,23 @@ struct LineViews {
   QList<QStringView> lines;
 };
 
-// The lines of a memo. A final line break ends the last line and adds no line of its own; an
-// empty text has no lines. The text form puts CR LF after every line.
+// The lines of a text control (a memo, a code view). A final line break ends the last line and
+// adds no line of its own; an empty text has no lines. The text form puts CR LF after every line.
 class Strings {
  public:
-  explicit Strings(Memo& memo) : memo_(memo) {}
+  virtual ~Strings() = default;
 
-  void Clear();
+  virtual void Clear() = 0;
   // Takes a QString or a string-builder expression, which is appended without a temporary.
   template <typename Line>
   void Add(const Line& line);
-  int Count() const;
-  QString operator[](int index) const;
+  virtual int Count() const = 0;
+  virtual QString operator[](int index) const = 0;
   // All lines at once, in order.
   QStringList Items() const;
   LineViews Views() const;
 
-  // Each line followed by CR LF, exactly as the memo holds it.
+  // Each line followed by CR LF, exactly as the control holds it.
   QString Text() const;
 
   // Text() in the system's code page.
@@ -47,6 +47,27 @@ class Strings {
 
   // Writes Bytes(); raises platform::Error on any failure.
   void SaveToFile(const QString& path) const;
+
+ protected:
+  // The whole text, its lines ending or separated by the separator it reports.
+  virtual QString content(QChar* lineSeparator) const = 0;
+  // Where Add puts each line, followed by '\n', until the control takes it.
+  virtual QString& gathered() = 0;
+  virtual void lineGathered() = 0;
+};
+
+// The lines of a memo.
+class MemoLines final : public Strings {
+ public:
+  explicit MemoLines(Memo& memo) : memo_(memo) {}
+  void Clear() override;
+  int Count() const override;
+  QString operator[](int index) const override;
+
+ protected:
+  QString content(QChar* lineSeparator) const override;
+  QString& gathered() override;
+  void lineGathered() override;
 
  private:
   Memo& memo_;
@@ -60,7 +81,7 @@ class Memo : public QPlainTextEdit {
   };
   Memo(QWidget* parent, Wrap wrap, Bounds bounds);
 
-  Strings Lines{*this};
+  MemoLines Lines{*this};
 
   // Copies the selected text, with CR LF line breaks, as plain text; nothing when none is selected.
   void CopyToClipboard();
@@ -73,7 +94,7 @@ class Memo : public QPlainTextEdit {
   bool viewportEvent(QEvent* event) override;
 
  private:
-  friend class Strings;
+  friend class MemoLines;
   void lineGathered();
   // True when the whole text is in gathered_ and the document is empty.
   bool onlyGathered() const;
@@ -98,8 +119,10 @@ class Memo : public QPlainTextEdit {
 
 template <typename Line>
 void Strings::Add(const Line& line) {
-  memo_.gathered_ += line;
-  memo_.lineGathered();
+  QString& lines = gathered();
+  lines += line;
+  lines += QLatin1Char('\n');
+  lineGathered();
 }
 
 }  // namespace platform

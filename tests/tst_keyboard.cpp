@@ -82,12 +82,10 @@ class KeyboardTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QApplication::clipboard()->clear();
-    QTextCursor caret = Form3->Memo1->textCursor();
-    caret.clearSelection();
-    Form3->Memo1->setTextCursor(caret);
+    Form3->Memo1->selectAll(false);
     focus(Form3->Button1);  // Select All
     QTest::keyClick(Form3->Button1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_VERIFY(Form3->Memo1->textCursor().hasSelection());
+    QTRY_VERIFY(Form3->Memo1->hasSelectedText());
     focus(Form3->Button2);  // Copy
     QTest::keyClick(Form3->Button2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     QTRY_COMPARE(QApplication::clipboard()->text(), Form3->Memo1->Lines.Text());

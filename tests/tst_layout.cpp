@@ -53,7 +53,9 @@ class LayoutTest : public QObject {
     QCOMPARE(Form3->windowTitle(), QString("Source Code"));
     QCOMPARE(Form3->size(), QSize(514, 412));
     QCOMPARE(Form3->Memo1->geometry(), QRect(9, 8, 497, 353));
-    QCOMPARE(Form3->Memo1->lineWrapMode(), QPlainTextEdit::NoWrap);
+    QCOMPARE(Form3->Memo1->wrapMode(), QsciScintilla::WrapNone);
+    QCOMPARE(Form3->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(Form3->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(Form2->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
     QCOMPARE(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   }

@@ -45,83 +45,60 @@ class ListingTest : public QObject {
     for (int i = 0; i < count; ++i) QCOMPARE(lines()[i], values[i]);
   }
 
-  // Lines wait outside the text document until the memo is shown; both states read the same.
-  void gatheredAndShownListingsAgree() {
+  // Lines go into the code view once the handler that adds them is done, or at once when read;
+  // a long listing a part at a time while it is generated, never whole a second time.
+  void linesReachTheViewAfterTheHandlerOrInPartsWhileGenerated() {
     const QStringList values{QString::fromUtf8("caf\u00e9"), "", "  x  ", QString(QChar(0xA0))};
     fill(values);
-    const QString text = lines().Text();
-    const QByteArray bytes = lines().Bytes();
+    QCOMPARE(Form3->Memo1->length(), 0);  // not in the view yet
+    QTRY_VERIFY(Form3->Memo1->length() > 0);
     QCOMPARE(lines().Items(), values);
-    QVERIFY(Form3->Memo1->document()->isEmpty());  // not built yet
-    Form3->show();
-    QTRY_VERIFY(!Form3->Memo1->document()->isEmpty());
-    QCOMPARE(lines().Text(), text);
-    QCOMPARE(lines().Bytes(), bytes);
-    QCOMPARE(lines().Items(), values);
+    QCOMPARE(lines().Text(), QString::fromUtf8("caf\u00e9\r\n\r\n  x  \r\n\u00a0\r\n"));
     QCOMPARE(lines().Count(), values.size());
-    lines().Add("more");  // while shown, added lines reach the document after the handler
+    lines().Add("more");
     QCOMPARE(lines().Count(), values.size() + 1);
-    QTRY_COMPARE(Form3->Memo1->document()->blockCount(), int(values.size()) + 2);
-    Form3->hide();
+
+    lines().Clear();
+    const QString line(99, 'x');  // 100 characters with its line break
+    for (int i = 0; i < 11000; ++i) lines().Add(line);
+    const int inView = Form3->Memo1->length();
+    QVERIFY2(inView >= 1 << 20 && inView < 11000 * 100, qPrintable(QString::number(inView)));
+    QCOMPARE(lines().Count(), 11000);
+    QCOMPARE(Form3->Memo1->length(), 11000 * 100);
   }
 
-  // A long listing reaches the document in parts between paints; whatever reads it, selects it
-  // or copies it gets all of it.
-  void aLongListingShownInPartsIsWholeToSelectAllAndCopy() {
+  // Select All and Copy take the whole listing; the clipboard gets it when a program asks, as it
+  // was copied, whatever is typed into the listing afterwards.
+  void copyTakesTheWholeListingAsItWasCopied() {
     QStringList values;
     for (int i = 0; i < 50000; ++i)
       values << QString("page[%1]=\"https://example.com/%1\";").arg(i);
     fill(values);
     const QString text = lines().Text();
     Form3->show();
-    QCoreApplication::processEvents();
-    const int shownFirst = Form3->Memo1->document()->blockCount();
-    QVERIFY2(shownFirst > 20 && shownFirst < 50000, qPrintable(QString::number(shownFirst)));
     Form3->Button1->click();  // Select All
     Form3->Button2->click();  // Copy
+    QTest::keyClick(Form3->Memo1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(Form3->Memo1, "typed");
+    QCOMPARE(lines()[0], "typed" + values[0]);
     QCOMPARE(QApplication::clipboard()->text(), text);
-    QCOMPARE(Form3->Memo1->document()->blockCount(), 50001);
-
-    fill(values);  // left to fill on its own, it gets every line in order
-    QTRY_COMPARE(Form3->Memo1->document()->blockCount(), 50001);
-    QCOMPARE(lines().Text(), text);
     Form3->hide();
   }
 
-  // Keys and clicks that reach a listing still going in by parts act on all of it, and undo
-  // takes back what the user typed, never a part of the listing.
-  void keysClicksAndUndoDuringAPartlyShownListingActOnAllOfIt() {
-    QStringList values;
-    for (int i = 0; i < 50000; ++i)
-      values << QString("page[%1]=\"https://example.com/%1\";").arg(i);
-    platform::Memo* memo = Form3->Memo1;
-    auto showPartly = [&] {
-      fill(values);
-      Form3->show();
-      QCoreApplication::processEvents();
-      QVERIFY(memo->document()->blockCount() < 50001);
-    };
-    showPartly();
+  // Undo takes back what the user typed, never the listing itself.
+  void undoTakesBackTypingButNeverTheListing() {
+    const QStringList values{"one", "two", "three"};
+    fill(values);
     const QString text = lines().Text();
-    showPartly();
-    QTest::keyClick(memo, Qt::Key_End, Qt::ControlModifier);
-    QCOMPARE(memo->document()->blockCount(), 50001);
-    QCOMPARE(memo->textCursor().position(), memo->document()->characterCount() - 1);
-
-    showPartly();
-    QTest::mouseClick(memo->viewport(), Qt::LeftButton, {}, QPoint(5, 5));
-    QCOMPARE(memo->document()->blockCount(), 50001);
-
-    showPartly();
-    QTest::keyClick(memo, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClicks(memo, "typed");
-    QCOMPARE(lines()[0], "typed" + values[0]);
-    for (int undo = 0; undo < 3; ++undo) QTest::keyClick(memo, Qt::Key_Z, Qt::ControlModifier);
+    Form3->show();
+    QTest::keyClick(Form3->Memo1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(Form3->Memo1, "typed");
+    QCOMPARE(lines()[0], "typedone");
+    for (int undo = 0; undo < 8; ++undo)
+      QTest::keyClick(Form3->Memo1, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lines().Text(), text);
-
-    fill(values);  // left to fill on its own, there is nothing to undo
-    QTRY_COMPARE(memo->document()->blockCount(), 50001);
-    memo->undo();
+    fill(values);  // a new listing: nothing to undo
+    Form3->Memo1->undo();
     QCOMPARE(lines().Text(), text);
     Form3->hide();
   }
@@ -157,7 +134,7 @@ class ListingTest : public QObject {
 
   void addingAfterAnUnterminatedEditStartsANewLine() {
     lines().Clear();
-    Form3->Memo1->setPlainText("typed");
+    Form3->Memo1->setText("typed");
     lines().Add("added");
     QCOMPARE(lines().Text(), QString("typed\r\nadded\r\n"));
   }
@@ -234,14 +211,14 @@ class ListingTest : public QObject {
     QCOMPARE(fileBytes(path), QByteArray("h\xE9llo\xA0\r\n\r\n?\r\n"));
 
     // A long listing is written in parts of 2^20 characters; a pair that straddles a boundary
-    // stays one character, and a shown listing (a paragraph separator per line) reads the same.
+    // stays one character, and a shown listing reads the same.
     const QString start(1024 * 1024 - 1, 'a');
     const QByteArray expected = start.toLatin1() + "?\r\n\xE9\r\n";
     fill({start + QString::fromUtf8("😀"), QString::fromUtf8("é")});
     lines().SaveToFile(path);
     QCOMPARE(fileBytes(path), expected);
     Form3->show();
-    QTRY_VERIFY(!Form3->Memo1->document()->isEmpty());
+    QTRY_VERIFY(Form3->Memo1->length() > 0);
     lines().SaveToFile(path);
     QCOMPARE(fileBytes(path), expected);
     Form3->hide();

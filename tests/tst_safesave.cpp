@@ -140,7 +140,7 @@ class SafeSaveTest : public QObject {
   Q_OBJECT
 
   QStringList errors, questions;
-  platform::Memo* memo() { return Form3->Memo1; }
+  platform::CodeView* memo() { return Form3->Memo1; }
 
   void answerSave(const QString& path) {
     platform::SaveDialog::setNextAnswer([=](QFileDialog& dialog) {

@@ -13,7 +13,7 @@
 class SourceWindowTest : public QObject {
   Q_OBJECT
 
-  platform::Memo* memo() { return Form3->Memo1; }
+  platform::CodeView* memo() { return Form3->Memo1; }
   QStringList errors, questions;
   bool replaceAnswer = true;
 
@@ -56,7 +56,7 @@ class SourceWindowTest : public QObject {
   void selectAllThenCopyPutsTheWholeTextOnTheClipboard() {
     Form3->Button1->click();
     QTRY_VERIFY(memo()->hasFocus());
-    QCOMPARE(memo()->textCursor().selectedText().size() + 64, memo()->Lines.Text().size());
+    QCOMPARE(memo()->selectedText().size() + 64, memo()->Lines.Text().size());
     Form3->Button2->click();
     QCOMPARE(QApplication::clipboard()->text(), memo()->Lines.Text());
     QVERIFY(QApplication::clipboard()->text().endsWith("</script>\r\n"));
@@ -64,9 +64,7 @@ class SourceWindowTest : public QObject {
 
   void copyWithoutSelectionKeepsTheClipboard() {
     QApplication::clipboard()->setText("earlier");
-    QTextCursor caret = memo()->textCursor();
-    caret.clearSelection();
-    memo()->setTextCursor(caret);
+    memo()->selectAll(false);
     Form3->Button2->click();
     QCOMPARE(QApplication::clipboard()->text(), QString("earlier"));
   }
@@ -85,7 +83,7 @@ class SourceWindowTest : public QObject {
   void selectAllOnAnEmptyListingSelectsNothing() {
     memo()->Lines.Clear();
     Form3->Button1->click();
-    QVERIFY(!memo()->textCursor().hasSelection());
+    QVERIFY(!memo()->hasSelectedText());
   }
 
   void saveOffersTwoTypesAndCompletesTheExtension_data() {
@@ -222,14 +220,14 @@ class SourceWindowTest : public QObject {
   void cancellingWritesNothingAndKeepsTheSelection() {
     QTemporaryDir dir;
     Form3->Button1->click();
-    const int selected = memo()->textCursor().selectedText().size();
+    const qsizetype selected = memo()->selectedText().size();
     platform::SaveDialog::setNextAnswer([&](QFileDialog& dialog) {
       dialog.selectFile(dir.filePath("never"));
       return false;
     });
     Form3->Button3->click();
     QVERIFY(QDir(dir.path()).isEmpty());
-    QCOMPARE(memo()->textCursor().selectedText().size(), selected);
+    QCOMPARE(memo()->selectedText().size(), selected);
   }
 
   void failedSaveShowsTheErrorAndKeepsTheText_data() {

@@ -4,6 +4,8 @@
 // every text readable on what it stands on. Each CTest entry says what it expects:
 //   EXPECTED_STYLE=windows|fusion  EXPECTED_PALETTE=light|dark
 
+#include <Qsci/qscilexer.h>
+
 #include <QProxyStyle>
 
 #include "TestMain.h"
@@ -81,6 +83,22 @@ class StyleTest : public QObject {
                                             .arg(ratio)));
     }
     QVERIFY(checked > 60);
+  }
+
+  // The listing's colours, style by style, on its paper.
+  void everyColourOfTheListingIsReadable() {
+    QsciLexer* lexer = Form3->Memo1->lexer();
+    QVERIFY(lexer);
+    int styles = 0;
+    for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style) {
+      if (lexer->description(style).isEmpty()) continue;
+      ++styles;
+      const double ratio = contrast(lexer->color(style), lexer->paper(style));
+      QVERIFY2(ratio >= 4.5,
+               qPrintable(QString("%1: %2").arg(lexer->description(style)).arg(ratio)));
+    }
+    QVERIFY(styles > 50);
+    QCOMPARE(lexer->paper(0), Form3->Memo1->palette().color(QPalette::Base));
   }
 };
 

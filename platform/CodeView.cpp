@@ -1,0 +1,275 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/CodeView.h"
+
+#include <Qsci/qscilexerhtml.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTimer>
+#include <cmath>
+
+namespace platform {
+
+// The selected text as the clipboard's plain text, made when a program asks for it. Before the
+// text changes, the view makes it at once, so the copy stays what was selected.
+class ClipboardPromise : public QMimeData {
+ public:
+  ClipboardPromise(const CodeView& view, qsizetype start, qsizetype end)
+      : view_(&view), start_(start), end_(end) {}
+
+  QStringList formats() const override {
+    return {QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8")};
+  }
+  bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+  // Keeps the text itself, as it is now.
+  void settle() {
+    if (!made_) make();
+    view_ = nullptr;
+  }
+
+ protected:
+  QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+    if (!formats().contains(mimeType)) return {};
+    if (!made_) make();
+    if (type.id() == QMetaType::QByteArray) return crLf_.toUtf8();
+    return crLf_;
+  }
+
+ private:
+  void make() const {
+    if (view_) {
+      const QByteArray utf8 = view_->bytes(start_, end_);
+      crLf_.reserve(utf8.size() + utf8.count('\n'));
+      for (QChar c : QString::fromUtf8(utf8)) {
+        if (c == QLatin1Char('\n')) crLf_ += QLatin1Char('\r');
+        crLf_ += c;
+      }
+    }
+    made_ = true;
+  }
+
+  const CodeView* view_;
+  qsizetype start_, end_;
+  mutable QString crLf_;
+  mutable bool made_ = false;
+};
+
+namespace {
+
+// Lines go into the component in parts of about this many characters while they are generated.
+constexpr qsizetype kPartSize = 1 << 20;
+
+QString withCrLf(const QString& text) {
+  QString result;
+  result.reserve(text.size() + text.count(QLatin1Char('\n')));
+  for (QChar c : text) {
+    if (c == QLatin1Char('\n')) result += QLatin1Char('\r');
+    result += c;
+  }
+  return result;
+}
+
+// The contrast ratio of two colours, as the Web Content Accessibility Guidelines define it.
+double contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour, darker on light paper or lighter on dark paper, until it reads well on the paper.
+QColor readableOn(QColor colour, const QColor& paper) {
+  const bool darkPaper = paper.lightness() < 128;
+  for (int step = 0; step < 20 && contrast(colour, paper) < 4.5; ++step)
+    colour = darkPaper ? colour.lighter(115) : colour.darker(115);
+  if (contrast(colour, paper) < 4.5) colour = darkPaper ? Qt::white : Qt::black;
+  return colour;
+}
+
+}  // namespace
+
+void CodeLines::Clear() {
+  view_.gathered_.clear();
+  // Emptying is no step to undo: the listing is replaced, not edited.
+  view_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+  view_.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+  view_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+  view_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+}
+
+int CodeLines::Count() const {
+  view_.flush();
+  const int lines = view_.lines();
+  const long length = view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  // The text ends in a line break, or is empty: its last line holds nothing.
+  const bool lastEmpty =
+      length == 0 || view_.SendScintilla(QsciScintillaBase::SCI_GETCHARAT, length - 1) == '\n';
+  return lastEmpty ? lines - 1 : lines;
+}
+
+QString CodeLines::operator[](int index) const {
+  view_.flush();
+  QString line = view_.text(index);
+  if (line.endsWith(QLatin1Char('\n'))) line.chop(1);
+  return line;
+}
+
+QString CodeLines::content(QChar* lineSeparator) const {
+  view_.flush();
+  *lineSeparator = QLatin1Char('\n');
+  const long length = view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  return QString::fromUtf8(view_.bytes(0, length));
+}
+
+QString& CodeLines::gathered() {
+  return view_.gathered_;
+}
+
+void CodeLines::lineGathered() {
+  // A long listing goes in while it is generated, a part at a time; the rest once the handler
+  // that adds it is done, or as soon as anything reads it.
+  if (view_.gathered_.size() >= kPartSize) view_.flush();
+  if (!view_.gathered_.isEmpty()) view_.flushSoon();
+}
+
+CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : QsciScintilla(parent) {
+  setGeometry(bounds.rect());
+  setUtf8(true);
+  setEolMode(EolUnix);
+  SendScintilla(SCI_SETPASTECONVERTENDINGS, 1UL);
+  setWrapMode(WrapNone);
+  setMarginWidth(0, 0);
+  setMarginWidth(1, 0);
+  setMarginWidth(2, 0);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  // The horizontal scroll bar reaches as far as the longest line shown so far.
+  SendScintilla(SCI_SETSCROLLWIDTH, 1UL);
+  SendScintilla(SCI_SETSCROLLWIDTHTRACKING, 1UL);
+  // Scintilla takes one family and sizes in points: the window's font as Qt resolved it, the
+  // family it found installed and, for the pixels it was given, the points that make them.
+  const QFontInfo resolved(font);
+  QFont text(resolved.family());
+  text.setPointSizeF(resolved.pointSizeF());
+  setFont(text);
+  lexer_ = new QsciLexerHTML(this);
+  lexer_->setDefaultFont(text);
+  lexer_->setFont(text, -1);
+  setLexer(lexer_);
+  colour();
+  // The copy on the clipboard keeps what was selected, whatever is edited afterwards.
+  connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+          [this](int, int type, const char*, int, int, int, int, int, int, int) {
+            if (promise_ && (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) {
+              promise_->settle();
+              promise_ = nullptr;
+            }
+          });
+}
+
+CodeView::~CodeView() {
+  // A copy still on the clipboard keeps its text when the view goes.
+  if (promise_) promise_->settle();
+}
+
+void CodeView::colour() {
+  const QColor paper = palette().color(QPalette::Base);
+  const QColor ink = palette().color(QPalette::Text);
+  lexer_->setDefaultPaper(paper);
+  lexer_->setDefaultColor(ink);
+  lexer_->setPaper(paper, -1);
+  for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style)
+    if (!lexer_->description(style).isEmpty())
+      lexer_->setColor(readableOn(lexer_->defaultColor(style), paper), style);
+  setSelectionBackgroundColor(palette().color(QPalette::Highlight));
+  setSelectionForegroundColor(palette().color(QPalette::HighlightedText));
+  setCaretForegroundColor(ink);
+}
+
+void CodeView::changeEvent(QEvent* e) {
+  QsciScintilla::changeEvent(e);
+  if (e->type() == QEvent::PaletteChange) colour();
+}
+
+QByteArray CodeView::bytes(qsizetype start, qsizetype end) const {
+  if (end <= start) return {};
+  auto* self = const_cast<CodeView*>(this);
+  const char* text = reinterpret_cast<const char*>(static_cast<intptr_t>(self->SendScintilla(
+      SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start))));
+  return QByteArray(text, end - start);
+}
+
+void CodeView::flush() {
+  if (gathered_.isEmpty()) return;
+  const QByteArray part = gathered_.toUtf8();
+  gathered_.clear();
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  const long length = SendScintilla(SCI_GETLENGTH);
+  // A last line without its line break gets one before more lines follow it.
+  if (length > 0 && SendScintilla(SCI_GETCHARAT, length - 1) != '\n')
+    SendScintilla(SCI_APPENDTEXT, 1UL, "\n");
+  SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(part.size()), part.constData());
+  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+}
+
+void CodeView::flushSoon() {
+  if (flushScheduled_) return;
+  flushScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    flushScheduled_ = false;
+    flush();
+  });
+}
+
+bool CodeView::event(QEvent* e) {
+  // Whatever may read or change the text acts on all of it.
+  if (e->type() == QEvent::Show || e->type() == QEvent::KeyPress ||
+      e->type() == QEvent::ShortcutOverride)
+    flush();
+  return QsciScintilla::event(e);
+}
+
+void CodeView::keyPressEvent(QKeyEvent* e) {
+  // Tab and Shift+Tab move the focus on, as in the other controls; a tab is never typed.
+  if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
+      !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+    focusNextPrevChild(e->key() == Qt::Key_Tab && !(e->modifiers() & Qt::ShiftModifier));
+    return;
+  }
+  QsciScintilla::keyPressEvent(e);
+}
+
+bool CodeView::focusNextPrevChild(bool next) {
+  return QWidget::focusNextPrevChild(next);
+}
+
+QMimeData* CodeView::toMimeData(const QByteArray& text, bool) const {
+  auto* copy = new QMimeData;
+  copy->setText(withCrLf(QString::fromUtf8(text)));
+  return copy;
+}
+
+void CodeView::CopyToClipboard() {
+  flush();
+  if (!hasSelectedText()) return;
+  const long start = SendScintilla(SCI_GETSELECTIONSTART);
+  const long end = SendScintilla(SCI_GETSELECTIONEND);
+  auto* promise = new ClipboardPromise(*this, start, end);
+  if (promise_) promise_->settle();
+  promise_ = promise;
+  QApplication::clipboard()->setMimeData(promise);
+}
+
+void CodeView::SelectAll() {
+  flush();
+  setFocus();
+  selectAll();
+}
+
+}  // namespace platform

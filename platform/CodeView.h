@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// An editable view of HTML with embedded JavaScript, in colour, on QScintilla (the Scintilla
+// editing component): no wrapping, both scroll bars, Tab and Shift+Tab move the focus on. Its text
+// is also a list of lines (Lines). Appended lines go into the component a part at a time while
+// they are generated, so the text is never held whole a second time. Copy hands the clipboard a
+// promise: the text, with CR LF line breaks, is made only when a program asks for it.
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QPointer>
+
+#include "platform/Controls.h"
+#include "platform/Memo.h"
+
+class QsciLexerHTML;
+
+namespace platform {
+
+class CodeView;
+class ClipboardPromise;
+
+class CodeLines final : public Strings {
+ public:
+  explicit CodeLines(CodeView& view) : view_(view) {}
+  void Clear() override;
+  int Count() const override;
+  QString operator[](int index) const override;
+
+ protected:
+  QString content(QChar* lineSeparator) const override;
+  QString& gathered() override;
+  void lineGathered() override;
+
+ private:
+  CodeView& view_;
+};
+
+class CodeView : public QsciScintilla {
+ public:
+  CodeView(QWidget* parent, Bounds bounds, const QFont& font);
+  ~CodeView() override;
+
+  CodeLines Lines{*this};
+
+  // Copies the selected text, with CR LF line breaks, as plain text; nothing when none is selected.
+  void CopyToClipboard();
+  void SelectAll();
+
+  // The bytes of the text from start to end (UTF-8), read in place.
+  QByteArray bytes(qsizetype start, qsizetype end) const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void changeEvent(QEvent* event) override;
+  QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+
+ private:
+  friend class CodeLines;
+  // Puts the gathered lines into the component.
+  void flush();
+  void flushSoon();
+  // Colours of good contrast on the paper, from the lexer's own, in the window's palette.
+  void colour();
+
+  QsciLexerHTML* lexer_;
+  // Lines appended and not yet in the component, each followed by '\n'.
+  QString gathered_;
+  bool flushScheduled_ = false;
+  // The clipboard's copy, until a program asks for it or the text changes.
+  QPointer<ClipboardPromise> promise_;
+};
+
+}  // namespace platform
