@@ -30,20 +30,21 @@ class ClipboardPromise : public QMimeData {
   }
 
  protected:
-  QVariant retrieveData(const QString& mimeType, QMetaType type) const override {
+  // The text as UTF-8, which the clipboard hands on; Qt gives it as a string where one is asked.
+  QVariant retrieveData(const QString& mimeType, QMetaType) const override {
     if (!formats().contains(mimeType)) return {};
     if (!made_) make();
-    if (type.id() == QMetaType::QByteArray) return crLf_.toUtf8();
     return crLf_;
   }
 
  private:
+  // Read in place from the view and written once, with CR LF for each line break.
   void make() const {
     if (view_) {
-      const QByteArray utf8 = view_->bytes(start_, end_);
-      crLf_.reserve(utf8.size() + utf8.count('\n'));
-      for (QChar c : QString::fromUtf8(utf8)) {
-        if (c == QLatin1Char('\n')) crLf_ += QLatin1Char('\r');
+      const QByteArrayView text = view_->bytesInPlace(start_, end_);
+      crLf_.reserve(text.size() + text.count('\n'));
+      for (char c : text) {
+        if (c == '\n') crLf_ += '\r';
         crLf_ += c;
       }
     }
@@ -52,7 +53,7 @@ class ClipboardPromise : public QMimeData {
 
   const CodeView* view_;
   qsizetype start_, end_;
-  mutable QString crLf_;
+  mutable QByteArray crLf_;
   mutable bool made_ = false;
 };
 
@@ -124,7 +125,7 @@ QString CodeLines::content(QChar* lineSeparator) const {
   view_.flush();
   *lineSeparator = QLatin1Char('\n');
   const long length = view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-  return QString::fromUtf8(view_.bytes(0, length));
+  return QString::fromUtf8(view_.bytesInPlace(0, length));
 }
 
 QString& CodeLines::gathered() {
@@ -197,12 +198,13 @@ void CodeView::changeEvent(QEvent* e) {
   if (e->type() == QEvent::PaletteChange) colour();
 }
 
-QByteArray CodeView::bytes(qsizetype start, qsizetype end) const {
+QByteArrayView CodeView::bytesInPlace(qsizetype start, qsizetype end) const {
   if (end <= start) return {};
+  // Scintilla moves its gap out of the range and gives its own bytes, valid until the next change.
   auto* self = const_cast<CodeView*>(this);
   const char* text = reinterpret_cast<const char*>(static_cast<intptr_t>(self->SendScintilla(
       SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start))));
-  return QByteArray(text, end - start);
+  return QByteArrayView(text, end - start);
 }
 
 void CodeView::flush() {

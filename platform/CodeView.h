@@ -47,8 +47,8 @@ class CodeView : public QsciScintilla {
   void CopyToClipboard();
   void SelectAll();
 
-  // The bytes of the text from start to end (UTF-8), read in place.
-  QByteArray bytes(qsizetype start, qsizetype end) const;
+  // The bytes of the text from start to end (UTF-8), in place: valid until the text changes.
+  QByteArrayView bytesInPlace(qsizetype start, qsizetype end) const;
 
  protected:
   bool event(QEvent* event) override;
