@@ -10,6 +10,9 @@
 #include <QTimer>
 #include <cmath>
 
+#include "platform/CodePage.h"
+#include "platform/Files.h"
+
 namespace platform {
 
 // The selected text as the clipboard's plain text, made when a program asks for it. Before the
@@ -128,6 +131,24 @@ QString CodeLines::content(QChar* lineSeparator) const {
   return QString::fromUtf8(view_.bytesInPlace(0, length));
 }
 
+void CodeLines::SaveToFile(const QString& path) const {
+  view_.flush();
+  constexpr qsizetype kPart = 1 << 20;
+  const qsizetype length = view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  qsizetype done = 0;
+  QByteArray part;
+  writeFile(path, [&]() -> QByteArrayView {
+    qsizetype size = std::min(kPart, length - done);
+    if (size == 0) return {};
+    QByteArrayView bytes = view_.bytesInPlace(done, length);
+    // A part ends where a character does, so every character is encoded whole.
+    while (size < bytes.size() && (static_cast<unsigned char>(bytes[size]) & 0xC0) == 0x80) ++size;
+    part = toWindows1252(QString::fromUtf8(bytes.first(size)), QLatin1Char('\n'));
+    done += size;
+    return part;
+  });
+}
+
 QString& CodeLines::gathered() {
   return view_.gathered_;
 }
@@ -176,7 +197,7 @@ CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : QsciScin
 
 CodeView::~CodeView() {
   // A copy still on the clipboard keeps its text when the view goes.
-  if (promise_) promise_->settle();
+  settlePromise();
 }
 
 void CodeView::colour() {
@@ -211,6 +232,12 @@ void CodeView::flush() {
   if (gathered_.isEmpty()) return;
   const QByteArray part = gathered_.toUtf8();
   gathered_.clear();
+  settlePromise();
+  // QScintilla's handling of each change notification costs time in the length of the whole
+  // text, so a long listing appended in parts would take time squared; the appended lines are
+  // no edit anyone needs to hear of (nor undo).
+  const long events = SendScintilla(SCI_GETMODEVENTMASK);
+  SendScintilla(SCI_SETMODEVENTMASK, 0UL);
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
   const long length = SendScintilla(SCI_GETLENGTH);
   // A last line without its line break gets one before more lines follow it.
@@ -218,6 +245,13 @@ void CodeView::flush() {
     SendScintilla(SCI_APPENDTEXT, 1UL, "\n");
   SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(part.size()), part.constData());
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+  SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(events));
+}
+
+void CodeView::settlePromise() {
+  if (!promise_) return;
+  promise_->settle();
+  promise_ = nullptr;
 }
 
 void CodeView::flushSoon() {
@@ -263,7 +297,7 @@ void CodeView::CopyToClipboard() {
   const long start = SendScintilla(SCI_GETSELECTIONSTART);
   const long end = SendScintilla(SCI_GETSELECTIONEND);
   auto* promise = new ClipboardPromise(*this, start, end);
-  if (promise_) promise_->settle();
+  settlePromise();
   promise_ = promise;
   QApplication::clipboard()->setMimeData(promise);
 }

@@ -26,6 +26,8 @@ class CodeLines final : public Strings {
   void Clear() override;
   int Count() const override;
   QString operator[](int index) const override;
+  // Encodes and writes the component's own bytes a part at a time.
+  void SaveToFile(const QString& path) const override;
 
  protected:
   QString content(QChar* lineSeparator) const override;
@@ -62,6 +64,8 @@ class CodeView : public QsciScintilla {
   // Puts the gathered lines into the component.
   void flush();
   void flushSoon();
+  // The clipboard's copy made now, before the text changes.
+  void settlePromise();
   // Colours of good contrast on the paper, from the lexer's own, in the window's palette.
   void colour();
 

@@ -46,7 +46,7 @@ class Strings {
   QByteArray Bytes() const;
 
   // Writes Bytes(); raises platform::Error on any failure.
-  void SaveToFile(const QString& path) const;
+  virtual void SaveToFile(const QString& path) const;
 
  protected:
   // The whole text, its lines ending or separated by the separator it reports.
