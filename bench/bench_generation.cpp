@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Generation: every generator with the whole text of its listing, and the Random Page script at
 // 10^3 to 10^6 addresses (generate, whole text, save) against one plain write() of the same
-// bytes; Generate Code until the Source Code window has painted, at 10^5 addresses; and pasting
+// bytes; Generate Code until the Source Code window has painted, at 10^5 addresses; Generate
+// Code, Select All and Copy of 10^6 addresses against a synced write of the listing; and pasting
 // one long line into the address list.
 // Runs on Qt's offscreen platform.
 
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QMimeData>
 #include <QTemporaryDir>
 #include <chrono>
 
@@ -139,6 +141,32 @@ void BM_PasteOneLine(benchmark::State& state) {
   Form2->hide();
 }
 
+// Generate Code, Select All and Copy of n addresses, until the clipboard's text is whole (read
+// as a program asking for it would), against one synced write() of the same bytes.
+void BM_GenerateSelectAllCopy(benchmark::State& state) {
+  fillAddressList(static_cast<int>(state.range(0)));
+  const QByteArray plainPath = scratch().filePath("copy.html").toLocal8Bit();
+  GenerateRandomPage();
+  const QByteArray bytes = Form3->Memo1->Lines.Bytes();
+  double synced = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    Form2->Button12->click();  // Generate Code
+    Form3->Button1->click();   // Select All
+    Form3->Button2->click();   // Copy
+    const qsizetype copied = QApplication::clipboard()->mimeData()->data("text/plain").size();
+    state.SetIterationTime(seconds(Clock::now() - start));
+    if (copied != bytes.size()) state.SkipWithError("the copy is not the whole listing");
+    const auto written = Clock::now();
+    plainWrite(plainPath, bytes, true);
+    synced += seconds(Clock::now() - written);
+    Form3->hide();
+  }
+  const double iterations = static_cast<double>(state.iterations());
+  state.counters["synced_write_ms"] = synced / iterations * 1000;
+  state.counters["goal_ms"] = 2 * synced / iterations * 1000;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,6 +187,11 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_GenerateCodeUntilPainted", BM_GenerateCodeUntilPainted)
       ->Arg(100000)
       ->UseManualTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_GenerateSelectAllCopy", BM_GenerateSelectAllCopy)
+      ->Arg(1000000)
+      ->UseManualTime()
+      ->Iterations(3)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_PasteOneLine", BM_PasteOneLine)
       ->Arg(100000)
