@@ -114,6 +114,7 @@ void BM_GenerateCodeUntilPainted(benchmark::State& state) {
     state.SetIterationTime(seconds(Clock::now() - start));
   }
   Form3->Memo1->viewport()->removeEventFilter(&watch);
+  state.counters["goal_ms"] = 100;
 }
 
 // Pasting one line of n characters without a blank (say a data: address) into the address
