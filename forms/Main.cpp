@@ -26,9 +26,12 @@ const QFont& normalFont() {
 // Where the check box stands on the visible panel: centred between Preview and Generate Code.
 constexpr Bounds checkBoxBounds = {123, 204, 126, 17};
 
+// The compatibility label of every panel while today's forms are chosen.
+const QString todaysBrowsers = QStringLiteral("Today's browsers");
+
 // Where the compatibility label starts, so that it ends near the panel's right edge.
 int compatibilityLeft(const QString& text) {
-  if (text == "Today's browsers") return 262;
+  if (text == todaysBrowsers) return 262;
   if (text == "Internet Explorer") return 272;
   if (text == "Best With Internet Explorer") return 224;
   if (text == "Best in Internet Explorer") return 232;
@@ -213,7 +216,7 @@ TForm2::TForm2()
   Label53->setFocusControl(SpinEdit4);
 
   CheckBox1 = new CheckBox(Panel1, "For today's browsers", checkBoxBounds);
-  nameControl(CheckBox1, "For today's browsers");
+  nameControl(CheckBox1, CheckBox1->text());
   CheckBox1->setToolTip(
       "Generate Code and Preview give No Right Click, Expanding Window, Write and Slide, Marquee "
       "and Browser Information in a form that today's browsers run as the panel describes. The "
@@ -294,10 +297,9 @@ void TForm2::ScriptsChange() {
 }
 
 void TForm2::CheckBox1Click() {
-  const QString today = QStringLiteral("Today's browsers");
   for (const ScriptEntry& entry : Catalogue()) {
     Label* label = this->*entry.compatibilityLabel;
-    const QString& text = CheckBox1->Checked() ? today : entry.compatibility;
+    const QString& text = CheckBox1->Checked() ? todaysBrowsers : entry.compatibility;
     label->setText(text);
     label->adjustSize();
     label->move(compatibilityLeft(text), label->y());

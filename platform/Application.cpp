@@ -33,8 +33,7 @@ QByteArray programName;
   std::_Exit(1);
 }
 
-// Whether the command line names Qt's platform itself ("-platform offscreen").
-bool platformChosen(int argc, char** argv);
+// Whether the platform was chosen, on the command line or in QT_QPA_PLATFORM.
 bool platformGiven = false;
 
 // The displays the program tried, from the environment, for the one line that says why none

@@ -14,6 +14,44 @@
 #include "platform/Files.h"
 
 namespace platform {
+namespace {
+
+// UTF-8 text with CR LF for each line break, written in one pass.
+QByteArray withCrLf(QByteArrayView text) {
+  QByteArray result;
+  result.reserve(text.size() + text.count('\n'));
+  for (char c : text) {
+    if (c == '\n') result += '\r';
+    result += c;
+  }
+  return result;
+}
+
+// Lines go into the component in parts of about this many characters while they are generated.
+constexpr qsizetype kPartSize = 1 << 20;
+
+// The contrast ratio of two colours, as the Web Content Accessibility Guidelines define it.
+double contrast(const QColor& a, const QColor& b) {
+  auto luminance = [](const QColor& c) {
+    auto channel = [](double v) {
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour, darker on light paper or lighter on dark paper, until it reads well on the paper.
+QColor readableOn(QColor colour, const QColor& paper) {
+  const bool darkPaper = paper.lightness() < 128;
+  for (int step = 0; step < 20 && contrast(colour, paper) < 4.5; ++step)
+    colour = darkPaper ? colour.lighter(115) : colour.darker(115);
+  if (contrast(colour, paper) < 4.5) colour = darkPaper ? Qt::white : Qt::black;
+  return colour;
+}
+
+}  // namespace
 
 // The selected text as the clipboard's plain text, made when a program asks for it. Before the
 // text changes, the view makes it at once, so the copy stays what was selected.
@@ -43,14 +81,7 @@ class ClipboardPromise : public QMimeData {
  private:
   // Read in place from the view and written once, with CR LF for each line break.
   void make() const {
-    if (view_) {
-      const QByteArrayView text = view_->bytesInPlace(start_, end_);
-      crLf_.reserve(text.size() + text.count('\n'));
-      for (char c : text) {
-        if (c == '\n') crLf_ += '\r';
-        crLf_ += c;
-      }
-    }
+    if (view_) crLf_ = withCrLf(view_->bytesInPlace(start_, end_));
     made_ = true;
   }
 
@@ -59,44 +90,6 @@ class ClipboardPromise : public QMimeData {
   mutable QByteArray crLf_;
   mutable bool made_ = false;
 };
-
-namespace {
-
-// Lines go into the component in parts of about this many characters while they are generated.
-constexpr qsizetype kPartSize = 1 << 20;
-
-QString withCrLf(const QString& text) {
-  QString result;
-  result.reserve(text.size() + text.count(QLatin1Char('\n')));
-  for (QChar c : text) {
-    if (c == QLatin1Char('\n')) result += QLatin1Char('\r');
-    result += c;
-  }
-  return result;
-}
-
-// The contrast ratio of two colours, as the Web Content Accessibility Guidelines define it.
-double contrast(const QColor& a, const QColor& b) {
-  auto luminance = [](const QColor& c) {
-    auto channel = [](double v) {
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour, darker on light paper or lighter on dark paper, until it reads well on the paper.
-QColor readableOn(QColor colour, const QColor& paper) {
-  const bool darkPaper = paper.lightness() < 128;
-  for (int step = 0; step < 20 && contrast(colour, paper) < 4.5; ++step)
-    colour = darkPaper ? colour.lighter(115) : colour.darker(115);
-  if (contrast(colour, paper) < 4.5) colour = darkPaper ? Qt::white : Qt::black;
-  return colour;
-}
-
-}  // namespace
 
 void CodeLines::Clear() {
   view_.gathered_.clear();
@@ -188,10 +181,7 @@ CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : QsciScin
   // The copy on the clipboard keeps what was selected, whatever is edited afterwards.
   connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
           [this](int, int type, const char*, int, int, int, int, int, int, int) {
-            if (promise_ && (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) {
-              promise_->settle();
-              promise_ = nullptr;
-            }
+            if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) settlePromise();
           });
 }
 
@@ -287,7 +277,7 @@ bool CodeView::focusNextPrevChild(bool next) {
 
 QMimeData* CodeView::toMimeData(const QByteArray& text, bool) const {
   auto* copy = new QMimeData;
-  copy->setText(withCrLf(QString::fromUtf8(text)));
+  copy->setText(QString::fromUtf8(withCrLf(text)));
   return copy;
 }
 

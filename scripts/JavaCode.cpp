@@ -234,12 +234,14 @@ void GenerateNoRightClick() {
   code.Add("</script>");
 }
 
-void GenerateExpandingWindow() {
+ExpandingLink ExpandingWindowLink() {
   const QString address = addressAsSent(Form2->Edit6->Text());
-  const QString href = htmlAttribute(address);
-  // The address is a single-quoted JavaScript string inside the double-quoted onClick attribute.
-  const QString onClickAddress = htmlAttribute(jsString(address, u'\''));
-  const QString linkText = htmlText(Form2->Edit7->Text(), QLatin1StringView("a"));
+  return {htmlAttribute(address), htmlAttribute(jsString(address, u'\'')),
+          htmlText(Form2->Edit7->Text(), QLatin1StringView("a"))};
+}
+
+void GenerateExpandingWindow() {
+  const ExpandingLink link = ExpandingWindowLink();
 
   platform::Strings& code = Form3->Memo1->Lines;
   code.Clear();
@@ -283,8 +285,8 @@ void GenerateExpandingWindow() {
   code.Add("");
   code.Add("<BODY>");
   code.Add("");
-  code.Add("<a href=\"" + href + "\" onClick=\"expandingWindow('" + onClickAddress +
-           "');return false;\">" + linkText + "</a>");
+  code.Add("<a href=\"" + link.href + "\" onClick=\"expandingWindow('" + link.onClickAddress +
+           "');return false;\">" + link.text + "</a>");
 }
 
 void GenerateRandomPage() {
@@ -616,7 +618,11 @@ void GenerateMarquee() {
   code.Add("// End -->");
   code.Add("</SCRIPT>");
   code.Add("<NOSCRIPT>");
-  code.Add("<i><font size=" + size + ">" + htmlText(message, QLatin1StringView("noscript")) +
-           "</font></i>");
+  code.Add(MarqueeNoscriptCopy(message, size));
   code.Add("</NOSCRIPT>");
+}
+
+QString MarqueeNoscriptCopy(const QString& message, const QString& size) {
+  return "<i><font size=" + size + ">" + htmlText(message, QLatin1StringView("noscript")) +
+         "</font></i>";
 }

@@ -63,5 +63,16 @@ void GenerateBrowserInformationToday();
 void GenerateWriteAndSlideToday();
 void GenerateMarqueeToday();
 
-// The lines of Browser Information's table, which both its forms write the same way.
+// What both forms of a script write the same way.
+// The lines of Browser Information's table.
 void AddBrowserInformationTable(platform::Strings& code);
+// Expanding Window's link values from its panel, each quoted for its place in the link.
+struct ExpandingLink {
+  QString href;            // the address as a page sends it, in the double-quoted href
+  QString onClickAddress;  // the same as a single-quoted string in the double-quoted onclick
+  QString text;            // the link's text, markup inside the a element
+};
+ExpandingLink ExpandingWindowLink();
+// Marquee's copy for browsers without scripting: the message, as markup inside the NOSCRIPT
+// element, in italics at the size.
+QString MarqueeNoscriptCopy(const QString& message, const QString& size);

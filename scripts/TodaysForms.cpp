@@ -31,11 +31,7 @@ void GenerateNoRightClickToday() {
 }
 
 void GenerateExpandingWindowToday() {
-  const QString address = addressAsSent(Form2->Edit6->Text());
-  const QString href = htmlAttribute(address);
-  // The address is a single-quoted JavaScript string inside the double-quoted onclick attribute.
-  const QString onClickAddress = htmlAttribute(jsString(address, u'\''));
-  const QString linkText = htmlText(Form2->Edit7->Text(), QLatin1StringView("a"));
+  const ExpandingLink link = ExpandingWindowLink();
 
   platform::Strings& code = Form3->Memo1->Lines;
   code.Clear();
@@ -85,8 +81,8 @@ void GenerateExpandingWindowToday() {
   code.Add("");
   code.Add("<!-- STEP TWO: Copy this code into the BODY of your HTML document  -->");
   code.Add("");
-  code.Add("<a href=\"" + href + "\" onclick=\"expandingWindow('" + onClickAddress +
-           "'); return false;\">" + linkText + "</a>");
+  code.Add("<a href=\"" + link.href + "\" onclick=\"expandingWindow('" + link.onClickAddress +
+           "'); return false;\">" + link.text + "</a>");
 }
 
 void GenerateBrowserInformationToday() {
@@ -214,7 +210,6 @@ void GenerateMarqueeToday() {
   code.Add("})();");
   code.Add("</script>");
   code.Add("<noscript>");
-  code.Add("<i><font size=" + size + ">" + htmlText(message, QLatin1StringView("noscript")) +
-           "</font></i>");
+  code.Add(MarqueeNoscriptCopy(message, size));
   code.Add("</noscript>");
 }

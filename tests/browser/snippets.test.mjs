@@ -518,6 +518,21 @@ for (const engine of engines) {
       });
     });
 
+    // Expanding Window's link, in either form: its href and the address it hands its function are
+    // the typed address as a UTF-8 page sends it, and its click does not follow it as well.
+    const linkSendsItsAddress = (name, value, options) => visit(name, options, async ({ page }) => {
+      const read = await page.evaluate(() => {
+        const link = document.querySelector('a');
+        let called;
+        window.expandingWindow = (website) => { called = website; };
+        return { href: link.getAttribute('href'), returned: link.onclick(), called };
+      });
+      assert.deepEqual(read, { href: sent(value), returned: false, called: sent(value) });
+    });
+    const linkShowsItsText = (name, value, options) => visit(name, options, async ({ page }) => {
+      assert.equal(await page.evaluate(() => document.querySelector('a').textContent), inMarkup(value));
+    });
+
     // Today's forms, each in the preview file and pasted into a page of today.
     for (const via of ['file', 'page'])
     describe(`today's forms (${via})`, () => {
@@ -607,22 +622,12 @@ for (const engine of engines) {
 
       for (const { value, name } of todayAddressCases)
         test(`Expanding Window address ${JSON.stringify(value)}`, async () => {
-          await visit(name, at(), async ({ page }) => {
-            const read = await page.evaluate(() => {
-              const link = document.querySelector('a');
-              let called;
-              window.expandingWindow = (website) => { called = website; };
-              return { href: link.getAttribute('href'), returned: link.onclick(), called };
-            });
-            assert.deepEqual(read, { href: sent(value), returned: false, called: sent(value) });
-          });
+          await linkSendsItsAddress(name, value, at());
         });
 
       for (const { value, name } of todayLinkTextCases)
         test(`Expanding Window link text ${JSON.stringify(value)}`, async () => {
-          await visit(name, at(), async ({ page }) => {
-            assert.equal(await page.evaluate(() => document.querySelector('a').textContent), inMarkup(value));
-          });
+          await linkShowsItsText(name, value, at());
         });
 
       // The line fixed to the bottom of the window: its text, the status, and whether it is the
@@ -820,22 +825,12 @@ for (const engine of engines) {
 
       for (const { value, name } of addressCases)
         test(`Expanding Window address ${JSON.stringify(value)}`, async () => {
-          await visit(name, at(), async ({ page }) => {
-            const read = await page.evaluate(() => {
-              const link = document.querySelector('a');
-              let called;
-              window.expandingWindow = (website) => { called = website; };
-              return { href: link.getAttribute('href'), returned: link.onclick(), called };
-            });
-            assert.deepEqual(read, { href: sent(value), returned: false, called: sent(value) });
-          });
+          await linkSendsItsAddress(name, value, at());
         });
 
       for (const { value, name } of linkTextCases)
         test(`Expanding Window link text ${JSON.stringify(value)}`, async () => {
-          await visit(name, at(), async ({ page }) => {
-            assert.equal(await page.evaluate(() => document.querySelector('a').textContent), inMarkup(value));
-          });
+          await linkShowsItsText(name, value, at());
         });
 
       for (const { value, name } of statusCases)
