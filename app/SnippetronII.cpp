@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
   application.setWindowIcon(icon);
   Form2 = new TForm2;
   Form3 = new TForm3;
+  Form1->allowHandOver();
   const int status = application.run();
   delete Form3;
   delete Form2;

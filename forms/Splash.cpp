@@ -2,6 +2,7 @@
 #include "forms/Splash.h"
 
 #include <QApplication>
+#include <algorithm>
 
 #include "forms/Main.h"
 #include "platform/Application.h"
@@ -16,17 +17,44 @@ TForm1::TForm1()
     : Form(Application::title(), 397, 126, Border::None,
            QApplication::palette().color(QPalette::Button), windowFont(11)) {
   Image1 = new Image(this, ":/splash.jpg", 1, 1);
-  Timer1 = new Timer(this, 2500, true);
+  // The timer waits for the main window: started now, it could fire inside the wait for the
+  // first paint, before there is a window to hand over to.
+  Timer1 = new Timer(this, kShownFor, false);
   Image1->OnClick = [this] { Image1Click(); };
   Timer1->OnTimer = [this] { Timer1Timer(); };
 }
 
 void TForm1::Image1Click() {
-  handOver();
+  if (mainWindowExists_)
+    handOver();
+  else
+    clickedEarly_ = true;
 }
 
 void TForm1::Timer1Timer() {
   handOver();
+}
+
+void TForm1::allowHandOver() {
+  mainWindowExists_ = true;
+  if (clickedEarly_)
+    handOver();
+  else
+    startTimerForTheRest();
+}
+
+bool TForm1::event(QEvent* e) {
+  if (e->type() == QEvent::Paint && !firstPainted_.isValid()) {
+    firstPainted_.start();
+    startTimerForTheRest();
+  }
+  return Form::event(e);
+}
+
+void TForm1::startTimerForTheRest() {
+  if (!mainWindowExists_ || !firstPainted_.isValid() || !isVisible()) return;
+  Timer1->setInterval(std::max<int>(0, kShownFor - int(firstPainted_.elapsed())));
+  Timer1->setEnabled(true);
 }
 
 void TForm1::handOver() {

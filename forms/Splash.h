@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The splash window: a borderless picture shown at start, which hands over to the main window
-// after 2500 ms or at a click on the picture, whichever comes first, and never shows again.
+// 2500 ms after it was first painted or at a click on the picture, whichever comes first, and
+// never shows again. It hands over only once the program says the main window exists, however
+// long the first paint and the building of the other windows take.
+
+#include <QElapsedTimer>
 
 #include "platform/Controls.h"
 #include "platform/Form.h"
@@ -16,7 +20,19 @@ class TForm1 : public platform::Form {
   void Image1Click();
   void Timer1Timer();
 
+  // From now on the main window exists: a click that came before hands over at once, else the
+  // timer counts what is left of the 2500 ms since the first paint.
+  void allowHandOver();
+
+ protected:
+  bool event(QEvent* event) override;
+
  private:
+  static constexpr int kShownFor = 2500;
+  QElapsedTimer firstPainted_;
+  bool mainWindowExists_ = false;
+  bool clickedEarly_ = false;
+  void startTimerForTheRest();
   void handOver();
 };
 

@@ -117,6 +117,8 @@ class Timer : public QObject {
   Timer(QObject* owner, int interval, bool enabled);
   void setEnabled(bool enabled);
   bool Enabled() const { return timer_.isActive(); }
+  int Interval() const { return timer_.interval(); }
+  void setInterval(int interval) { timer_.setInterval(interval); }
   Event OnTimer;
 
  private:

@@ -25,13 +25,16 @@ class StartupTest : public QObject {
 
   ShowCounter counter;
 
-  void restart() {
+  // A new splash on the screen, the main window hidden; the hand-over is allowed at once unless
+  // the test says when.
+  void restart(bool allowHandOver = true) {
     Form2->hide();
     delete Form1;
     Form1 = new TForm1;
     counter.shows = 0;
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
+    if (allowHandOver) Form1->allowHandOver();
   }
 
  private slots:
@@ -85,12 +88,15 @@ class StartupTest : public QObject {
     }
   }
 
-  void brokenJpegDecodesToNothing() {
+  void aBrokenJpegDecodesToNothingAndACutOneIsPadded() {
     QVERIFY(platform::decodeJpeg(QByteArray("\xFF\xD8 not really a picture")).isNull());
     QByteArray cut = fileBytes(":/splash.jpg");
     QVERIFY(!cut.isEmpty());
-    cut.truncate(cut.size() / 2);  // libjpeg pads a cut picture; it must not crash
-    platform::decodeJpeg(cut);
+    cut.truncate(cut.size() / 2);
+    // libjpeg pads a cut picture: its full size, the lower part filled in, and no crash.
+    const QImage padded = platform::decodeJpeg(cut);
+    QCOMPARE(padded.size(), QSize(396, 125));
+    QCOMPARE(padded.pixel(10, 10), platform::loadJpegResource(":/splash.jpg").pixel(10, 10));
   }
 
   void splashWindowLayout() {
@@ -98,7 +104,6 @@ class StartupTest : public QObject {
     QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(Form1->size(), QSize(397, 126));
     QCOMPARE(Form1->Image1->geometry(), QRect(1, 1, 396, 125));
-    QVERIFY(Form1->Timer1->Enabled());
   }
 
   void timerHandsOverOnce() {
@@ -109,6 +114,37 @@ class StartupTest : public QObject {
     QVERIFY(clock.elapsed() >= 2000);
     QVERIFY(!Form1->isVisible());
     QVERIFY(!Form1->Timer1->Enabled());
+    QCOMPARE(counter.shows, 1);
+  }
+
+  // However long the main window takes to build (a slow first paint, a loaded machine), neither
+  // the timer nor a click reaches it before it exists; then a waiting click hands over at once,
+  // and without one the splash stays its 2500 ms from its first paint.
+  void nothingHandsOverBeforeTheMainWindowExists() {
+    restart(false);
+    TForm2* mainWindow = std::exchange(Form2, nullptr);  // as while it is being built
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(2700);
+    QVERIFY(Form1->isVisible());
+    QVERIFY(!Form1->Timer1->Enabled());
+    QTest::mouseClick(Form1->Image1, Qt::LeftButton);
+    QVERIFY(Form1->isVisible());
+    Form2 = mainWindow;
+    Form1->allowHandOver();
+    QVERIFY(Form2->isVisible());
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(counter.shows, 1);
+
+    restart(false);
+    QTest::qWait(1000);
+    Form1->allowHandOver();
+    QVERIFY(Form1->Timer1->Enabled());
+    QVERIFY2(Form1->Timer1->Interval() <= 1500,
+             qPrintable(QString::number(Form1->Timer1->Interval())));
+    clock.start();
+    QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 5000);
+    QVERIFY(clock.elapsed() < 2000);
     QCOMPARE(counter.shows, 1);
   }
 

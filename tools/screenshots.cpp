@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
   Form1 = new TForm1;
   Form2 = new TForm2;
   Form3 = new TForm3;
+  Form1->allowHandOver();
 
   QTimer::singleShot(300, [&] {
     save(Form1, folder, "splash");
