@@ -41,24 +41,15 @@ int compatibilityLeft(const QString& text) {
 // Copies the files beside the preview file (but not the preview itself) into the folder, each
 // where the copy is missing or differs, so a preview there finds what it finds in the program's
 // folder.
-void copyNeighbours(const QString& preview, const QString& folder) {
+void copyNeighbours(const QString& preview, const PrivateFolder& folder) {
   const QFileInfo original(preview);
   for (const QFileInfo& file : original.dir().entryInfoList(QDir::Files)) {
     if (file.fileName() == original.fileName()) continue;
     QFile source(file.filePath());
     if (!source.open(QIODevice::ReadOnly)) continue;  // what cannot be read is not copied
     const QByteArray bytes = source.readAll();
-    const QString copy = folder + QLatin1Char('/') + file.fileName();
-    QFile old(copy);
-    if (!old.open(QIODevice::ReadOnly) || old.readAll() != bytes) writeFile(copy, bytes);
+    if (folder.readFile(file.fileName()) != bytes) folder.writeFile(file.fileName(), bytes);
   }
-}
-
-// The cache holds what the user typed, so only the user may read it, also where an earlier
-// version made it readable to all.
-void makePrivateFolder(const QString& folder) {
-  makeFolder(folder, 0700);
-  QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 }  // namespace
@@ -325,24 +316,26 @@ void TForm2::GenerateCodeClick(const ScriptEntry& entry) {
   Form3->ShowWindow();
 }
 
-QString TForm2::previewPath(const ScriptEntry& entry) {
+PrivateFolder TForm2::previewFolder(const ScriptEntry& entry) {
   const QString program = programFolder();
-  if (canWriteFolder(program)) return program + entry.previewFile;
-  const QString cache = userCacheFolder(QStringLiteral(PACKAGE_NAME));
-  const QString folder = QFileInfo(entry.previewFile).path();  // "." or "images"
-  makePrivateFolder(cache);
-  if (folder != QLatin1String(".")) {
-    makePrivateFolder(cache + folder);
-    copyNeighbours(program + entry.previewFile, cache + folder);
-  }
-  return cache + entry.previewFile;
+  const QString inside = QFileInfo(entry.previewFile).path();  // "." or "images"
+  using Missing = PrivateFolder::Missing;
+  if (canWriteFolder(program))
+    if (std::optional<PrivateFolder> own = PrivateFolder::ifUsable(program))
+      return inside == QLatin1String(".") ? std::move(*own) : own->subfolder(inside, Missing::Fail);
+  PrivateFolder cache(userCacheFolder(QStringLiteral(PACKAGE_NAME)), Missing::Create);
+  if (inside == QLatin1String(".")) return cache;
+  PrivateFolder copies = cache.subfolder(inside, Missing::Create);
+  copyNeighbours(program + entry.previewFile, copies);
+  return copies;
 }
 
 void TForm2::PreviewClick(const ScriptEntry& entry) {
   generatorFor(entry)();
-  const QString path = previewPath(entry);
-  Form3->Memo1->Lines.SaveToFile(path);
+  const PrivateFolder folder = previewFolder(entry);
+  const QString name = QFileInfo(entry.previewFile).fileName();
+  folder.writeFile(name, Form3->Memo1->Lines.BytesInParts());
   // The listing is emptied only once a browser shows the file; without one it stays to be saved.
-  openInBrowser(path);
+  openInBrowser(folder.path() + QLatin1Char('/') + name);
   Form3->Memo1->Lines.Clear();
 }

@@ -9,6 +9,7 @@
 
 #include "platform/ComboBox.h"
 #include "platform/Controls.h"
+#include "platform/Files.h"
 #include "platform/Form.h"
 #include "platform/Memo.h"
 #include "platform/SpinEdit.h"
@@ -89,11 +90,11 @@ class TForm2 : public platform::Form {
   // file, clears the listing and opens the file in the browser. A failed save stops it there:
   // the listing keeps the lines and no browser starts.
   void PreviewClick(const ScriptEntry& entry);
-  // The script's preview file in the program's folder, where the user may write there. Where not
-  // (a system-wide install), the same file in the user's cache folder for the program, whose
-  // folders get a copy of what lies beside the preview in the program's folder (the example day
-  // pictures), so the previewed page finds the same things.
-  static QString previewPath(const ScriptEntry& entry);
+  // The folder for the script's preview file: the program's own (or its images folder) where
+  // the user may write there and no one else may; else the same folder in the user's cache
+  // folder for the program, which gets a copy of what lies beside the preview file in the
+  // program's folder (the example day pictures), so the previewed page finds the same things.
+  static platform::PrivateFolder previewFolder(const ScriptEntry& entry);
 
  private:
   // Heading, compatibility label and description.

@@ -3,10 +3,10 @@
 // The Source Code window: the code listing in an editable, coloured code view, with Select All,
 // Copy, Save to File and Close. Closing only hides it; the listing stays for the whole run.
 
+#include "platform/CodeView.h"
 #include "platform/Controls.h"
 #include "platform/Dialogs.h"
 #include "platform/Form.h"
-#include "platform/CodeView.h"
 
 class TForm3 : public platform::Form {
  public:

@@ -124,22 +124,27 @@ QString CodeLines::content(QChar* lineSeparator) const {
   return QString::fromUtf8(view_.bytesInPlace(0, length));
 }
 
-void CodeLines::SaveToFile(const QString& path) const {
+FileParts CodeLines::BytesInParts() const {
   view_.flush();
-  constexpr qsizetype kPart = 1 << 20;
-  const qsizetype length = view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-  qsizetype done = 0;
-  QByteArray part;
-  writeFile(path, [&]() -> QByteArrayView {
-    qsizetype size = std::min(kPart, length - done);
+  static constexpr qsizetype kPart = 1 << 20;
+  struct Encoding {
+    qsizetype length;
+    qsizetype done = 0;
+    QByteArray part;
+  };
+  auto state = std::make_shared<Encoding>(
+      Encoding{view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH), 0, {}});
+  const CodeView* view = &view_;
+  return [view, state]() -> QByteArrayView {
+    qsizetype size = std::min(kPart, state->length - state->done);
     if (size == 0) return {};
-    QByteArrayView bytes = view_.bytesInPlace(done, length);
+    QByteArrayView bytes = view->bytesInPlace(state->done, state->length);
     // A part ends where a character does, so every character is encoded whole.
     while (size < bytes.size() && (static_cast<unsigned char>(bytes[size]) & 0xC0) == 0x80) ++size;
-    part = toWindows1252(QString::fromUtf8(bytes.first(size)), QLatin1Char('\n'));
-    done += size;
-    return part;
-  });
+    state->part = toWindows1252(QString::fromUtf8(bytes.first(size)), QLatin1Char('\n'));
+    state->done += size;
+    return state->part;
+  };
 }
 
 QString& CodeLines::gathered() {

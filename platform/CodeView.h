@@ -26,8 +26,8 @@ class CodeLines final : public Strings {
   void Clear() override;
   int Count() const override;
   QString operator[](int index) const override;
-  // Encodes and writes the component's own bytes a part at a time.
-  void SaveToFile(const QString& path) const override;
+  // Encodes the component's own bytes a part at a time.
+  FileParts BytesInParts() const override;
 
  protected:
   QString content(QChar* lineSeparator) const override;

@@ -93,10 +93,20 @@ bool exists(const QString& file) {
 QString replaceQuestion(const QString& file) {
   QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
                          .arg(QFileInfo(file).fileName());
-  if (writesInPlace(file))
-    question += QStringLiteral(
-        "\n\nIts folder does not let you create files, so it will be written in place: "
-        "if saving fails midway, the file is left incomplete.");
+  switch (writesInPlace(file)) {
+    case InPlace::No:
+      break;
+    case InPlace::FolderTakesNoNewFile:
+      question += QStringLiteral(
+          "\n\nIts folder does not let you create files, so it will be written in place: "
+          "if saving fails midway, the file is left incomplete.");
+      break;
+    case InPlace::OtherNames:
+      question += QStringLiteral(
+          "\n\nIt has other names (hard links), which go on naming it only if it is written in "
+          "place: if saving fails midway, the file is left incomplete.");
+      break;
+  }
   return question;
 }
 

@@ -3,11 +3,13 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QFileInfo>
+#include <QFile>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -37,19 +39,21 @@ QString systemReason(int error) {
 class Descriptor {
  public:
   explicit Descriptor(int fd = -1) : fd_(fd) {}
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
+  Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Descriptor& operator=(Descriptor&& other) noexcept {
+    reset(std::exchange(other.fd_, -1));
+    return *this;
   }
+  ~Descriptor() { reset(-1); }
   int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
   void reset(int fd) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
   }
   // A full disk or a network file system may report a failed write only when the data is
   // flushed, so the result of close counts.
-  int close() { return ::close(std::exchange(fd_, -1)); }
+  int close() { return ::close(std::exchange(fd_, -1)) == 0 ? 0 : errno; }
 
  private:
   int fd_;
@@ -76,80 +80,206 @@ int writeAll(int fd, const FileParts& parts) {
   return 0;
 }
 
-QByteArray folderOf(const QByteArray& file) {
-  return QFileInfo(QString::fromLocal8Bit(file)).path().toLocal8Bit();
-}
+// ---- Walking a path from descriptors ----
+
+// The kernel's own limit on links followed in one path.
+constexpr int kMaxLinks = 40;
 
 // A link in a folder that others may write may have been planted there by one of them. It is
 // followed only where the user or the folder's owner made it, as the kernel does for links in
 // sticky world-writable folders, so that a save never lands in a file the user did not mean.
-bool mayFollow(const QByteArray& link, const struct stat& linkStat) {
-  struct stat folder;
-  if (::stat(folderOf(link).constData(), &folder) != 0) return false;
+bool mayFollow(const struct stat& folder, const struct stat& link) {
   const bool shared = (folder.st_mode & (S_ISVTX | S_IWGRP | S_IWOTH)) != 0;
-  return !shared || linkStat.st_uid == ::geteuid() || linkStat.st_uid == folder.st_uid;
+  return !shared || link.st_uid == ::geteuid() || link.st_uid == folder.st_uid;
 }
 
-// The file that a chain of symlinks at the path ends in, existing or not.
-QByteArray followSymlinks(const QString& path) {
-  QByteArray target = path.toLocal8Bit();
-  for (int hops = 0;; ++hops) {
-    struct stat link;
-    if (::lstat(target.constData(), &link) != 0 || !S_ISLNK(link.st_mode)) return target;
-    if (hops == 40) cannotCreate(path, ELOOP);
-    if (!mayFollow(target, link))
-      raise("Cannot create file", path,
-            QStringLiteral("It is a symbolic link that another user made in a folder that others "
-                           "may write; it is not followed."));
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink(target.constData(), buffer, sizeof buffer);
-    if (length < 0) cannotCreate(path, errno);
-    const QByteArray next(buffer, length);
-    target = next.startsWith('/') ? next : folderOf(target) + '/' + next;
+// What a walk does with a symlink as the path's last part, and with missing folders on the way.
+struct WalkRules {
+  const char* failure;  // "Cannot create file", "Cannot use folder"
+  bool followLastLink;
+  bool makeFolders;  // each readable by the user alone from its mkdir
+};
+
+// Where a path leads: its last folder, held open, and the last part's name in it.
+struct Place {
+  Descriptor folder;
+  QByteArray name;
+  QString shown;  // the path as walked, for messages
+};
+
+QByteArrayList partsOf(const QByteArray& path) {
+  QByteArrayList parts;
+  for (const QByteArray& part : path.split('/'))
+    if (!part.isEmpty() && part != ".") parts.append(part);
+  return parts;
+}
+
+Descriptor openStart(bool absolute) {
+  return Descriptor(::open(absolute ? "/" : ".", O_PATH | O_DIRECTORY | O_CLOEXEC));
+}
+
+class Walk {
+ public:
+  Walk(const QString& path, WalkRules rules) : path_(path), rules_(rules) {}
+
+  Place run() {
+    const QByteArray bytes = QFile::encodeName(path_);
+    if (bytes.isEmpty()) fail(ENOENT);
+    restart(bytes);
+    pushParts(bytes);
+    if (pending_.isEmpty()) fail(EISDIR);  // "/" or "."
+    for (;;) {
+      const QByteArray name = pending_.takeLast();
+      const bool last = pending_.isEmpty();
+      struct stat status;
+      if (::fstatat(folder_.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+        if (errno == ENOENT && last) return place(name);
+        if (errno != ENOENT || !rules_.makeFolders) fail(errno);
+        makeFolder(name);
+        if (::fstatat(folder_.get(), name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0)
+          fail(errno);
+      }
+      if (S_ISLNK(status.st_mode) && (!last || rules_.followLastLink)) {
+        follow(name, last);
+        continue;
+      }
+      if (last) return place(name);
+      enter(name);
+    }
   }
+
+ private:
+  const QString& path_;
+  WalkRules rules_;
+  Descriptor folder_;
+  QByteArrayList pending_;  // what is left to walk, the next part last
+  QByteArray walked_;
+  int links_ = 0;
+
+  [[noreturn]] void fail(int error) { raise(rules_.failure, path_, systemReason(error)); }
+
+  QString shown(const QByteArray& name) const {
+    const QByteArray joined =
+        walked_.isEmpty() || walked_.endsWith('/') ? walked_ + name : walked_ + '/' + name;
+    return QFile::decodeName(joined);
+  }
+
+  Place place(const QByteArray& name) { return {std::move(folder_), name, shown(name)}; }
+
+  void restart(const QByteArray& from) {
+    const bool absolute = from.startsWith('/');
+    folder_ = openStart(absolute);
+    if (folder_.get() < 0) fail(errno);
+    walked_ = absolute ? "/" : "";
+  }
+
+  void pushParts(const QByteArray& path) {
+    QByteArrayList parts = partsOf(path);
+    std::reverse(parts.begin(), parts.end());
+    pending_ += parts;
+  }
+
+  void enter(const QByteArray& name) {
+    // O_NOFOLLOW with O_DIRECTORY: a link put in the folder's place since it was looked at is
+    // not entered.
+    Descriptor next(
+        ::openat(folder_.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (next.get() < 0) {
+      if (errno == ENOTDIR && rules_.makeFolders)
+        raise("Cannot create folder", shown(name), systemReason(EEXIST));
+      fail(errno);
+    }
+    walked_ = QFile::encodeName(shown(name));
+    folder_ = std::move(next);
+  }
+
+  void makeFolder(const QByteArray& name) {
+    if (::mkdirat(folder_.get(), name.constData(), 0700) != 0 && errno != EEXIST)
+      raise("Cannot create folder", shown(name), systemReason(errno));
+  }
+
+  // Replaces the link by its target in what is left to walk, where the rule lets it be followed.
+  // The link is opened first, so the owner checked is that of the link whose target is read.
+  void follow(const QByteArray& name, bool last) {
+    if (++links_ > kMaxLinks) fail(ELOOP);
+    Descriptor link(::openat(folder_.get(), name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat linkStatus, folderStatus;
+    if (link.get() < 0 || ::fstat(link.get(), &linkStatus) != 0 ||
+        ::fstat(folder_.get(), &folderStatus) != 0)
+      fail(errno);
+    if (!mayFollow(folderStatus, linkStatus)) {
+      const QString planted = QStringLiteral(
+          "symbolic link that another user made in a folder that others may "
+          "write; it is not followed.");
+      raise(rules_.failure, path_,
+            last && links_ == 1
+                ? QStringLiteral("It is a ") + planted
+                : QStringLiteral("On its way, \"%1\" is a %2").arg(shown(name), planted));
+    }
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlinkat(link.get(), "", buffer, sizeof buffer);
+    if (length < 0) fail(errno);
+    if (length == 0) fail(ENOENT);
+    const QByteArray target(buffer, length);
+    if (target.startsWith('/')) restart(target);
+    pushParts(target);
+    if (pending_.isEmpty()) fail(EISDIR);
+  }
+};
+
+// ---- The temporary file ----
+
+mode_t currentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
 }
 
-[[noreturn]] void refuseNonFile(const QString& path, mode_t mode) {
-  raise("Cannot create file", path,
-        S_ISFIFO(mode) ? QStringLiteral("It is a named pipe, not a file.")
-                       : QStringLiteral("It is a socket, not a file."));
+// The longest name the folder's file system takes.
+qsizetype nameMax(int folder) {
+  const long longest = ::fpathconf(folder, _PC_NAME_MAX);
+  return longest > 0 ? longest : NAME_MAX;
 }
 
-// Writes into the existing file itself: a device, which cannot be replaced by a file, or a
-// regular file in a folder that takes no new file. It is opened without blocking, so that a pipe
-// put in its place meanwhile is refused instead of waited on.
-void writeInPlace(const QString& path, const QByteArray& target, const FileParts& bytes) {
-  Descriptor fd(::open(target.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) cannotCreate(path, errno);
-  struct stat opened;
-  if (::fstat(fd.get(), &opened) != 0) cannotCreate(path, errno);
-  if (S_ISFIFO(opened.st_mode) || S_ISSOCK(opened.st_mode)) refuseNonFile(path, opened.st_mode);
-  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
-  if (S_ISREG(opened.st_mode) && ::ftruncate(fd.get(), 0) != 0) cannotWrite(path, errno);
-  if (const int error = writeAll(fd.get(), bytes)) cannotWrite(path, error);
-  if (S_ISREG(opened.st_mode) && ::fsync(fd.get()) != 0) cannotWrite(path, errno);
-  if (fd.close() != 0) cannotWrite(path, errno);
+// A hidden name beside the target, ".<target>.<random>.tmp", the target's name cut (where a
+// character starts) so that the whole always fits the file system.
+QByteArray hiddenName(int folder, const QByteArray& target) {
+  constexpr quint32 kSixDigits = 2176782336u;  // 36 to the 6th
+  const QByteArray random = QByteArray::number(QRandomGenerator::global()->bounded(kSixDigits), 36)
+                                .rightJustified(6, '0');
+  const QByteArray suffix = '.' + random + ".tmp";
+  qsizetype keep = std::min(target.size(), nameMax(folder) - 1 - suffix.size());
+  while (keep > 0 && keep < target.size() &&
+         (static_cast<unsigned char>(target[keep]) & 0xC0) == 0x80)
+    --keep;
+  return '.' + target.left(std::max<qsizetype>(keep, 0)) + suffix;
 }
 
-// A hidden file beside the target, open for writing and readable by the user alone until it
-// takes the target's place; removed when it goes unless it has taken that place.
+// The file that takes the target's place once written: unnamed (O_TMPFILE) where the file system
+// allows, so that a kill leaves nothing behind; else hidden beside the target and readable by the
+// user alone, and removed when it goes unless it has taken the target's place.
 class TemporaryFile {
  public:
-  TemporaryFile() = default;
+  TemporaryFile(int folder, QByteArray target) : folder_(folder), target_(std::move(target)) {}
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
   ~TemporaryFile() {
-    if (!name_.isEmpty()) ::unlink(name_.constData());
+    if (!name_.isEmpty()) ::unlinkat(folder_, name_.constData(), 0);
   }
 
-  // Creates it; returns 0 or the errno of the failure.
-  int create(const QByteArray& target) {
-    const QFileInfo info(QString::fromLocal8Bit(target));
-    const QByteArray stem = folderOf(target) + "/." + info.fileName().toLocal8Bit() + '.';
+  // Creates it; an unnamed file gets the mode (less the umask), a named one 0600 until it is
+  // given its own. Returns 0 or the errno of the failure.
+  int create(mode_t unnamedMode) {
+    const int unnamed = ::openat(folder_, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, unnamedMode);
+    if (unnamed >= 0) {
+      fd_.reset(unnamed);
+      return 0;
+    }
+    if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) return errno;
     for (;;) {
-      const QByteArray name =
-          stem + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-      const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+      const QByteArray name = hiddenName(folder_, target_);
+      const int fd = ::openat(folder_, name.constData(),
+                              O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
       if (fd >= 0) {
         fd_.reset(fd);
         name_ = name;
@@ -158,132 +288,348 @@ class TemporaryFile {
       if (errno != EEXIST) return errno;
     }
   }
+  bool named() const { return !name_.isEmpty(); }
   int fd() const { return fd_.get(); }
-  int close() { return fd_.close(); }
-  // Takes the target's place; returns 0 or the errno of the failure.
-  int renameOver(const QByteArray& target) {
-    if (::rename(name_.constData(), target.constData()) != 0) return errno;
+
+  // Gives the written file the target's name: a free name at once, an existing file's by
+  // renaming over it. Then closes it. Returns 0 or the errno of the failure.
+  int takeTargetsName(bool replacing) {
+    if (!named()) {
+      if (!replacing) return linkUnnamed(target_) ? errno : fd_.close();
+      // Linked to a hidden name first: only a rename replaces a file in one step.
+      for (;;) {
+        const QByteArray name = hiddenName(folder_, target_);
+        if (linkUnnamed(name) == 0) {
+          name_ = name;
+          break;
+        }
+        if (errno != EEXIST) return errno;
+      }
+    }
+    if (::renameat(folder_, name_.constData(), folder_, target_.constData()) != 0) return errno;
     name_.clear();
-    return 0;
+    return fd_.close();
   }
 
  private:
+  int folder_;
+  QByteArray target_;
   Descriptor fd_;
   QByteArray name_;
+
+  // Links the unnamed file under the name; 0 or -1 with errno set. Root may link a descriptor
+  // itself; anyone may link it through /proc.
+  int linkUnnamed(const QByteArray& name) {
+    if (::linkat(fd_.get(), "", folder_, name.constData(), AT_EMPTY_PATH) == 0) return 0;
+    if (errno == EEXIST) return -1;
+    const QByteArray proc = "/proc/self/fd/" + QByteArray::number(fd_.get());
+    return ::linkat(AT_FDCWD, proc.constData(), folder_, name.constData(), AT_SYMLINK_FOLLOW);
+  }
 };
 
-mode_t currentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
+// ---- Attributes of a replaced file ----
+
+constexpr const char* kAccessAcl = "system.posix_acl_access";
+
+bool carriedOver(const char* attribute) {
+  return std::strncmp(attribute, "user.", 5) == 0 || std::strcmp(attribute, kAccessAcl) == 0;
+}
+
+// Copies the old file's POSIX ACL and the user's attributes to the new one; where the old file
+// has no ACL, the new one keeps none either (not one inherited from the folder's default), so no
+// one gains a right through it. Returns 0 or the errno of the failure.
+int copyAttributes(int from, int to) {
+  QByteArray names(std::max<ssize_t>(::flistxattr(from, nullptr, 0), 0), '\0');
+  if (!names.isEmpty())
+    names.resize(std::max<ssize_t>(::flistxattr(from, names.data(), names.size()), 0));
+  bool hadAcl = false;
+  for (const char* name = names.constData(); name < names.constData() + names.size();
+       name += std::strlen(name) + 1) {
+    if (!carriedOver(name)) continue;
+    const bool acl = std::strcmp(name, kAccessAcl) == 0;
+    const ssize_t size = ::fgetxattr(from, name, nullptr, 0);
+    QByteArray value(std::max<ssize_t>(size, 0), '\0');
+    // What the user may not read (another's file the user may only write) cannot be carried.
+    if (size < 0 || ::fgetxattr(from, name, value.data(), value.size()) != size) {
+      if (acl) return errno;
+      continue;
+    }
+    if (::fsetxattr(to, name, value.constData(), value.size(), 0) != 0) return errno;
+    hadAcl = hadAcl || acl;
+  }
+  if (!hadAcl && ::fremovexattr(to, kAccessAcl) != 0 && errno != ENODATA && errno != ENOTSUP)
+    return errno;
+  return 0;
 }
 
 // Gives the new file the old one's owner and group where the user may (root may give both away,
-// a member of the file's group that group), then its mode: after them, since a change of owner
-// clears the setuid and setgid bits. A bit the user may not keep on the new file (setuid where
-// the owner changed) is dropped. Returns 0 or the errno of the failure.
-int takeAttributes(int fd, const struct stat& old) {
+// a member of the file's group that group), its ACL and attributes, then its mode: last, since a
+// change of owner clears the setuid and setgid bits. A bit the user may not keep on the new file
+// (setuid where the owner changed) is dropped, and where the group could not be kept, the new
+// group gets none of the old group's rights. Returns 0 or the errno of the failure.
+int takeAttributes(int fd, int oldFd, const struct stat& old) {
   if (::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
   struct stat now;
   if (::fstat(fd, &now) != 0) return errno;
   mode_t mode = old.st_mode & 07777;
   if (now.st_uid != old.st_uid) mode &= ~S_ISUID;
-  if (now.st_gid != old.st_gid) mode &= ~S_ISGID;
+  if (now.st_gid != old.st_gid) mode &= ~(S_ISGID | S_IRWXG);
+  if (const int error = copyAttributes(oldFd, fd)) return error;
   return ::fchmod(fd, mode) == 0 ? 0 : errno;
 }
 
 // Makes a finished rename durable; a folder that cannot be synced changes nothing for the file.
-void syncFolder(const QByteArray& target) {
-  const int fd = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+void syncFolder(int folder) {
+  const int fd = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
 }
 
-// The target, links followed, and its state: whether it exists, and its stat then.
-struct Target {
-  QByteArray path;
-  bool exists;
-  struct stat status;
+// ---- Writing ----
+
+// Who may read a file that is created or replaced.
+enum class Readers {
+  AsBefore,  // a replaced file's owner, group, mode and ACL; a new file's by the umask
+  UserAlone,
 };
 
-Target inspect(const QString& path) {
-  Target target{followSymlinks(path), false, {}};
-  target.exists = ::stat(target.path.constData(), &target.status) == 0;
-  if (!target.exists && errno != ENOENT) cannotCreate(path, errno);
-  return target;
+[[noreturn]] void refuseNonFile(const QString& path, mode_t mode) {
+  raise("Cannot create file", path,
+        S_ISFIFO(mode) ? QStringLiteral("It is a named pipe, not a file.")
+                       : QStringLiteral("It is a socket, not a file."));
+}
+
+// Opens the existing file that was inspected, for writing, without following a link and without
+// blocking (a pipe put in its place is refused instead of waited on); raises Error where it
+// cannot be opened or is no longer the file inspected.
+Descriptor openInspected(const Place& place, const QString& path, const struct stat& inspected) {
+  Descriptor fd(::openat(place.folder.get(), place.name.constData(),
+                         O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ELOOP)
+      raise("Cannot create file", path,
+            QStringLiteral("It was replaced by a symbolic link while it was being saved."));
+    cannotCreate(path, errno);
+  }
+  struct stat opened;
+  if (::fstat(fd.get(), &opened) != 0) cannotCreate(path, errno);
+  if (opened.st_dev != inspected.st_dev || opened.st_ino != inspected.st_ino)
+    raise("Cannot create file", path,
+          QStringLiteral("It was replaced by another file while it was being saved."));
+  ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
+  return fd;
+}
+
+// Writes into the existing file itself: a device, which cannot be replaced by a file, or a
+// regular file in a folder that takes no new file or with other names.
+void writeInto(Descriptor fd, const QString& path, const FileParts& bytes) {
+  struct stat status;
+  if (::fstat(fd.get(), &status) != 0) cannotWrite(path, errno);
+  const bool regular = S_ISREG(status.st_mode);
+  if (regular && ::ftruncate(fd.get(), 0) != 0) cannotWrite(path, errno);
+  if (const int error = writeAll(fd.get(), bytes)) cannotWrite(path, error);
+  if (regular && ::fsync(fd.get()) != 0) cannotWrite(path, errno);
+  if (const int error = fd.close()) cannotWrite(path, error);
+}
+
+void createNew(const Place& place, const QString& path, const FileParts& bytes, Readers readers) {
+  TemporaryFile temporary(place.folder.get(), place.name);
+  if (const int error = temporary.create(readers == Readers::UserAlone ? 0600 : 0666))
+    cannotCreate(path, error);
+  int error = writeAll(temporary.fd(), bytes);
+  // The mode last: a write by anyone but root clears the setuid and setgid bits.
+  if (!error && temporary.named() && readers == Readers::AsBefore &&
+      ::fchmod(temporary.fd(), 0666 & ~currentUmask()) != 0)
+    error = errno;
+  if (!error && ::fsync(temporary.fd()) != 0) error = errno;
+  if (!error) error = temporary.takeTargetsName(false);
+  if (error) cannotWrite(path, error);
+  syncFolder(place.folder.get());
+}
+
+void replace(const Place& place, const QString& path, const FileParts& bytes, Readers readers,
+             const struct stat& status) {
+  Descriptor old = openInspected(place, path, status);
+  if (!S_ISREG(status.st_mode) || status.st_nlink > 1)
+    return writeInto(std::move(old), path, bytes);
+  TemporaryFile temporary(place.folder.get(), place.name);
+  if (int error = temporary.create(0600)) {
+    if (error == EACCES || error == EPERM) return writeInto(std::move(old), path, bytes);
+    cannotCreate(path, error);
+  }
+  int error = writeAll(temporary.fd(), bytes);
+  if (!error)
+    error = readers == Readers::UserAlone ? (::fchmod(temporary.fd(), 0600) == 0 ? 0 : errno)
+                                          : takeAttributes(temporary.fd(), old.get(), status);
+  if (!error && ::fsync(temporary.fd()) != 0) error = errno;
+  if (!error) error = temporary.takeTargetsName(true);
+  if (error) cannotWrite(path, error);
+  syncFolder(place.folder.get());
+}
+
+void writeAt(const Place& place, const QString& path, const FileParts& bytes, Readers readers) {
+  struct stat status;
+  if (::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) cannotCreate(path, errno);
+    return createNew(place, path, bytes, readers);
+  }
+  const mode_t type = status.st_mode;
+  if (S_ISDIR(type)) cannotCreate(path, EISDIR);
+  if (S_ISFIFO(type) || S_ISSOCK(type)) refuseNonFile(path, type);
+  if (S_ISLNK(type))
+    raise("Cannot create file", path,
+          QStringLiteral("It is a symbolic link; files here are never written through one."));
+  replace(place, path, bytes, readers, status);
+}
+
+FileParts whole(const QByteArray& bytes) {
+  return [&bytes, given = false]() mutable -> QByteArrayView {
+    if (std::exchange(given, true)) return {};
+    return bytes;
+  };
+}
+
+// ---- Private folders ----
+
+[[noreturn]] void cannotUse(const QString& folder, const QString& reason) {
+  raise("Cannot use folder", folder, reason);
+}
+
+// Opens the folder that the walk ended in, checking that it is a private folder; its descriptor.
+int openPrivate(const Place& place) {
+  const int fd = ::openat(place.folder.get(), place.name.constData(),
+                          O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (fd < 0) {
+    struct stat status;
+    const int error = errno;
+    if (::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
+        S_ISLNK(status.st_mode))
+      cannotUse(place.shown, QStringLiteral("It is a symbolic link."));
+    cannotUse(place.shown, systemReason(error));
+  }
+  Descriptor folder(fd);
+  struct stat status;
+  if (::fstat(fd, &status) != 0) cannotUse(place.shown, systemReason(errno));
+  if (status.st_uid != ::geteuid() && status.st_uid != 0)
+    cannotUse(place.shown, QStringLiteral("It belongs to another user."));
+  if (status.st_mode & (S_IWGRP | S_IWOTH))
+    cannotUse(place.shown, QStringLiteral("Other users may write into it."));
+  return folder.release();
 }
 
 }  // namespace
 
 void writeFile(const QString& path, const QByteArray& bytes) {
-  bool given = false;
-  writeFile(path, [&]() -> QByteArrayView {
-    if (given) return {};
-    given = true;
-    return bytes;
-  });
+  writeFile(path, whole(bytes));
 }
 
 void writeFile(const QString& path, const FileParts& bytes) {
-  const Target target = inspect(path);
-  const mode_t type = target.status.st_mode;
-  if (target.exists) {
-    if (S_ISDIR(type)) cannotCreate(path, EISDIR);
-    if (S_ISFIFO(type) || S_ISSOCK(type)) refuseNonFile(path, type);
-    if (!S_ISREG(type)) return writeInPlace(path, target.path, bytes);
-    // Renaming would replace a file that the user may not write; refuse as opening it would.
-    if (::access(target.path.constData(), W_OK) != 0) cannotCreate(path, errno);
-  }
-
-  TemporaryFile temporary;
-  if (const int error = temporary.create(target.path)) {
-    if (target.exists && (error == EACCES || error == EPERM))
-      return writeInPlace(path, target.path, bytes);
-    cannotCreate(path, error);
-  }
-  int error = writeAll(temporary.fd(), bytes);
-  // The mode last: a write by anyone but root clears the setuid and setgid bits.
-  if (!error)
-    error = target.exists ? takeAttributes(temporary.fd(), target.status)
-                          : (::fchmod(temporary.fd(), 0666 & ~currentUmask()) == 0 ? 0 : errno);
-  if (!error && ::fsync(temporary.fd()) != 0) error = errno;
-  if (!error && temporary.close() != 0) error = errno;
-  if (!error) error = temporary.renameOver(target.path);
-  if (error) cannotWrite(path, error);
-  syncFolder(target.path);
+  const Place place = Walk(path, {"Cannot create file", true, false}).run();
+  writeAt(place, path, bytes, Readers::AsBefore);
 }
 
-bool writesInPlace(const QString& path) {
+InPlace writesInPlace(const QString& path) {
   try {
-    const Target target = inspect(path);
-    return target.exists && S_ISREG(target.status.st_mode) &&
-           ::access(target.path.constData(), W_OK) == 0 &&
-           !canWriteFolder(QString::fromLocal8Bit(folderOf(target.path)));
+    const Place place = Walk(path, {"Cannot create file", true, false}).run();
+    struct stat status;
+    if (::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(status.st_mode) ||
+        ::faccessat(place.folder.get(), place.name.constData(), W_OK, 0) != 0)
+      return InPlace::No;
+    if (status.st_nlink > 1) return InPlace::OtherNames;
+    if (::faccessat(place.folder.get(), ".", W_OK | X_OK, 0) != 0)
+      return InPlace::FolderTakesNoNewFile;
+    return InPlace::No;
   } catch (const Error&) {
-    return false;  // the save itself will say why it cannot be done
+    return InPlace::No;  // the save itself will say why it cannot be done
   }
 }
 
 bool canWriteFolder(const QString& folder) {
-  return ::access(folder.toLocal8Bit().constData(), W_OK | X_OK) == 0;
-}
-
-void makeFolder(const QString& folder, unsigned mode) {
-  const QString path = QDir::cleanPath(folder);
-  if (QFileInfo(path).isDir()) return;
-  const QString parent = QFileInfo(path).path();
-  if (parent != path) makeFolder(parent, mode);
-  if (::mkdir(path.toLocal8Bit().constData(), mode) == 0) return;
-  const int error = errno;
-  if (error != EEXIST || !QFileInfo(path).isDir())
-    raise("Cannot create folder", path, systemReason(error));
+  return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
 }
 
 QString userCacheFolder(const QString& program) {
   QString cache = qEnvironmentVariable("XDG_CACHE_HOME");
   if (!QDir::isAbsolutePath(cache)) cache = QDir::homePath() + QStringLiteral("/.cache");
   return QDir::cleanPath(cache) + QLatin1Char('/') + program + QLatin1Char('/');
+}
+
+PrivateFolder::PrivateFolder(const QString& path, Missing missing)
+    : path_(QDir::cleanPath(path)), descriptor_(-1) {
+  const Place place = Walk(path_, {"Cannot use folder", false, missing == Missing::Create}).run();
+  if (missing == Missing::Create &&
+      ::mkdirat(place.folder.get(), place.name.constData(), 0700) != 0 && errno != EEXIST)
+    raise("Cannot create folder", place.shown, systemReason(errno));
+  descriptor_ = openPrivate(place);
+}
+
+std::optional<PrivateFolder> PrivateFolder::ifUsable(const QString& path) {
+  try {
+    return PrivateFolder(path, Missing::Fail);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+PrivateFolder::PrivateFolder(PrivateFolder&& other) noexcept
+    : path_(std::move(other.path_)), descriptor_(std::exchange(other.descriptor_, -1)) {}
+
+PrivateFolder& PrivateFolder::operator=(PrivateFolder&& other) noexcept {
+  std::swap(path_, other.path_);
+  std::swap(descriptor_, other.descriptor_);
+  return *this;
+}
+
+PrivateFolder::~PrivateFolder() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+namespace {
+
+// A name of one part in the folder: no separator, not "." or "..".
+QByteArray partName(const QString& name) {
+  const QByteArray bytes = QFile::encodeName(name);
+  Q_ASSERT(!bytes.contains('/') && bytes != "." && bytes != "..");
+  return bytes;
+}
+
+Place placeIn(int folder, const QString& folderPath, const QString& name) {
+  Descriptor held(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
+  return {std::move(held), partName(name), folderPath + QLatin1Char('/') + name};
+}
+
+}  // namespace
+
+PrivateFolder PrivateFolder::subfolder(const QString& name, Missing missing) const {
+  const Place place = placeIn(descriptor_, path_, name);
+  if (missing == Missing::Create && ::mkdirat(descriptor_, place.name.constData(), 0700) != 0 &&
+      errno != EEXIST)
+    raise("Cannot create folder", place.shown, systemReason(errno));
+  return PrivateFolder(place.shown, openPrivate(place));
+}
+
+void PrivateFolder::writeFile(const QString& name, const FileParts& bytes) const {
+  const Place place = placeIn(descriptor_, path_, name);
+  writeAt(place, place.shown, bytes, Readers::UserAlone);
+}
+
+void PrivateFolder::writeFile(const QString& name, const QByteArray& bytes) const {
+  writeFile(name, whole(bytes));
+}
+
+std::optional<QByteArray> PrivateFolder::readFile(const QString& name) const {
+  Descriptor fd(::openat(descriptor_, partName(name).constData(),
+                         O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  struct stat status;
+  if (fd.get() < 0 || ::fstat(fd.get(), &status) != 0 || !S_ISREG(status.st_mode))
+    return std::nullopt;
+  QFile file;
+  if (!file.open(fd.get(), QIODevice::ReadOnly)) return std::nullopt;
+  QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes;
 }
 
 }  // namespace platform

@@ -1,22 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writing a whole file, atomically: the bytes go into a temporary file in the target's folder,
-// readable by the user alone, take the old file's owner, group and mode, reach the disk, and only
-// then take the target's place, so a failure or a kill at any moment leaves either the old file or
-// the whole new one. Every failure raises platform::Error with the file name and the reason, and
-// removes the temporary file; a file is never reported as written when it was not.
+// unnamed where the file system allows it (else hidden and readable by the user alone), take the
+// old file's owner, group, mode, POSIX ACL and user attributes, reach the disk, and only then
+// take the target's place, so a failure or a kill at any moment leaves either the old file or the
+// whole new one, and no temporary file. Every failure raises platform::Error with the file name
+// and the reason; a file is never reported as written when it was not.
 //
-// A symlink at the target is kept and the file it points to is replaced, except a link that
-// another user planted in a folder that others may write, which is refused (the rule the kernel's
-// protected_symlinks applies to links it follows itself). A device is written in place, since it
-// cannot be replaced by a file; a named pipe or a socket is refused rather than waited on. A
-// writable file in a folder that takes no new file is written in place (writesInPlace tells it
-// beforehand), so that it can be saved at all.
+// A path is walked one folder at a time from descriptors, so what was checked is what is written.
+// A symlink anywhere on it is followed, except a link that another user planted in a folder that
+// others may write, which is refused (the rule the kernel's protected_symlinks applies to links
+// it follows itself); a save through a kept link replaces the file it points to. A device is
+// written in place, since it cannot be replaced by a file; a named pipe or a socket is refused
+// rather than waited on. A writable file is written in place where its folder takes no new file
+// or where it has other names (hard links) that must go on naming it; writesInPlace tells which
+// beforehand.
 
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <functional>
+#include <optional>
 
 namespace platform {
 
@@ -30,21 +34,52 @@ using FileParts = std::function<QByteArrayView()>;
 // The same, for bytes given in parts.
 void writeFile(const QString& path, const FileParts& bytes);
 
-// Whether writing the path would have to write an existing file in place, without the safety of
-// a temporary file: it is writable, but its folder takes no new file.
-bool writesInPlace(const QString& path);
+// Why writing the path would write an existing file in place, without the safety of a temporary
+// file: its folder takes no new file, or it has other names that would lose it.
+enum class InPlace { No, FolderTakesNoNewFile, OtherNames };
+InPlace writesInPlace(const QString& path);
 
 // Whether the user may create and replace files in the folder.
 bool canWriteFolder(const QString& folder);
-
-// Creates the folder and every missing one above it with the given mode (less the umask);
-// raises Error "Cannot create folder" with the folder's name and the system's reason when one
-// cannot be made.
-void makeFolder(const QString& folder, unsigned mode = 0777);
 
 // The user's own cache folder for the named program, with its trailing separator:
 // $XDG_CACHE_HOME/<program>/ where that variable holds an absolute path, else
 // ~/.cache/<program>/. It is not created here.
 QString userCacheFolder(const QString& program);
+
+// A folder that is the user's own (or root's), not a symbolic link, and that no one else may
+// write, held open: what is written into it cannot be redirected, read early or replaced by
+// another user. Its files are written as writeFile does, but never through a symbolic link, and
+// are readable by the user alone. It does not check who may read the folder itself.
+class PrivateFolder {
+ public:
+  enum class Missing { Fail, Create };
+  // Opens the folder; with Missing::Create, makes it and every missing folder above it, each
+  // readable by the user alone from the start. Raises Error naming the folder and the reason
+  // where it cannot be made or is not such a folder.
+  PrivateFolder(const QString& path, Missing missing);
+  // The folder, or nothing where it is missing or not such a folder.
+  static std::optional<PrivateFolder> ifUsable(const QString& path);
+  PrivateFolder(PrivateFolder&& other) noexcept;
+  PrivateFolder& operator=(PrivateFolder&& other) noexcept;
+  PrivateFolder(const PrivateFolder&) = delete;
+  PrivateFolder& operator=(const PrivateFolder&) = delete;
+  ~PrivateFolder();
+
+  // The named folder inside, under the same rules.
+  PrivateFolder subfolder(const QString& name, Missing missing) const;
+  // The folder's path, without a trailing separator.
+  const QString& path() const { return path_; }
+
+  void writeFile(const QString& name, const FileParts& bytes) const;
+  void writeFile(const QString& name, const QByteArray& bytes) const;
+  // The named file's bytes, or nothing where it is missing, unreadable or not a plain file.
+  std::optional<QByteArray> readFile(const QString& name) const;
+
+ private:
+  PrivateFolder(QString path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}
+  QString path_;
+  int descriptor_;
+};
 
 }  // namespace platform

@@ -3,9 +3,9 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QScreen>
 #include <QTimer>
 #include <QWindow>
-#include <QScreen>
 
 #include "platform/Application.h"
 

@@ -8,6 +8,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <algorithm>
+#include <memory>
 
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -115,22 +116,32 @@ QByteArray Strings::Bytes() const {
   return toWindows1252(content(&separator), separator);
 }
 
-void Strings::SaveToFile(const QString& path) const {
-  // Encoded a part at a time as it is written: a long listing is never held whole as bytes.
-  constexpr qsizetype kPart = 1 << 20;
-  QChar separator;
-  const QString text = content(&separator);
-  qsizetype done = 0;
-  QByteArray part;
-  writeFile(path, [&]() -> QByteArrayView {
-    qsizetype length = std::min(kPart, text.size() - done);
+FileParts Strings::BytesInParts() const {
+  // Encoded a part at a time as it is written.
+  static constexpr qsizetype kPart = 1 << 20;
+  struct Encoding {
+    QChar separator;
+    QString text;
+    qsizetype done = 0;
+    QByteArray part;
+  };
+  auto state = std::make_shared<Encoding>();
+  state->text = content(&state->separator);
+  return [state]() -> QByteArrayView {
+    const QString& text = state->text;
+    qsizetype length = std::min(kPart, text.size() - state->done);
     if (length == 0) return {};
     // A surrogate pair stays in one part, so it becomes one character of the code page.
-    if (done + length < text.size() && text[done + length - 1].isHighSurrogate()) ++length;
-    part = toWindows1252(QStringView(text).sliced(done, length), separator);
-    done += length;
-    return part;
-  });
+    if (state->done + length < text.size() && text[state->done + length - 1].isHighSurrogate())
+      ++length;
+    state->part = toWindows1252(QStringView(text).sliced(state->done, length), state->separator);
+    state->done += length;
+    return state->part;
+  };
+}
+
+void Strings::SaveToFile(const QString& path) const {
+  writeFile(path, BytesInParts());
 }
 
 Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : QPlainTextEdit(parent) {

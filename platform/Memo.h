@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 
 #include "platform/Controls.h"
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -45,8 +46,12 @@ class Strings {
   // Text() in the system's code page.
   QByteArray Bytes() const;
 
+  // Bytes() a part at a time, for writing a file: a long listing is never held whole as bytes.
+  // The parts are valid while the text does not change.
+  virtual FileParts BytesInParts() const;
+
   // Writes Bytes(); raises platform::Error on any failure.
-  virtual void SaveToFile(const QString& path) const;
+  void SaveToFile(const QString& path) const;
 
  protected:
   // The whole text, its lines ending or separated by the separator it reports.

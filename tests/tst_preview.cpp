@@ -7,8 +7,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <csignal>
 #include <memory>
 
 #include "Mount.h"
@@ -18,15 +20,39 @@
 
 namespace {
 
-// Writes an executable script that records its arguments, one a line, then "--".
-void addFakeProgram(const QString& folder, const QString& name, const QString& extra = {}) {
+// Writes an executable script that records its arguments, one a line, then "--", with what is
+// given to do before and after.
+void addFakeProgram(const QString& folder, const QString& name, const QString& before = {},
+                    const QString& after = {}) {
   const QString path = QDir(folder).filePath(name);
-  platform::writeFile(path, ("#!/bin/sh\n" + extra +
+  platform::writeFile(path, ("#!/bin/sh\n" + before +
                              "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo --; } "
-                             ">> \"$FAKE_BROWSER_LOG\"\n")
+                             ">> \"$FAKE_BROWSER_LOG\"\n" +
+                             after)
                                 .toUtf8());
   QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
+
+// Fake browsers: "name" opens the file, "name:status:line" prints a line or two on standard error
+// and ends with that status, as a browser that cannot start does.
+void addBrowsers(const QString& folder, const QStringList& programs) {
+  for (const QString& program : programs) {
+    const QStringList parts = program.split(':');
+    if (parts.size() == 1) {
+      addFakeProgram(folder, program, "echo " + program + " >> \"$FAKE_BROWSER_LOG\"\n");
+      continue;
+    }
+    const QString path = QDir(folder).filePath(parts[0]);
+    const QString line = parts.mid(2).join(':').replace("'", "'\\''");
+    platform::writeFile(path, QString("#!/bin/sh\necho 'starting' >&2\necho '%1' >&2\nexit %2\n")
+                                  .arg(line, parts[1])
+                                  .toUtf8());
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  }
+}
+
+const uid_t kNobody = 65534;
+const gid_t kNogroup = 65534;
 
 // In the copy: preview one script, report error boxes and what the listing holds, and end.
 int runChild(int argc, char** argv) {
@@ -196,8 +222,9 @@ class PreviewTest : public QObject {
     QTemporaryDir root;
     const QString output = previewIn(root.path(), 1);
     const QString path = root.path() + "/images/preview.html";
-    QCOMPARE(output,
-             "ERROR Cannot create file \"" + path + "\". No such file or directory\nLINES 22\n");
+    QCOMPARE(output, "ERROR Cannot use folder \"" + root.path() +
+                         "/images\". No such file or directory\nLINES 22\n");
+    QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!QDir(root.path()).exists("images"));
     QTest::qWait(300);
     QVERIFY(recorded().isEmpty());
@@ -220,7 +247,8 @@ class PreviewTest : public QObject {
     QTemporaryDir home;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
-    // A cache folder that an earlier version made readable to all becomes private.
+    // A cache folder of the user's own that others may read keeps its mode; what is written
+    // into it is the user's alone.
     QDir().mkpath(home.filePath("cache/snippetron-ii"));
     ::chmod(qPrintable(home.filePath("cache/snippetron-ii")), 0755);
     QCOMPARE(runCopy(installed.program(), 1, environment), QString("LINES 0\n"));
@@ -228,8 +256,13 @@ class PreviewTest : public QObject {
     struct stat folder, images;
     QCOMPARE(::stat(qPrintable(cache), &folder), 0);
     QCOMPARE(::stat(qPrintable(cache + "images"), &images), 0);
-    QCOMPARE(folder.st_mode & 07777, 0700u);
+    QCOMPARE(folder.st_mode & 07777, 0755u);
     QCOMPARE(images.st_mode & 07777, 0700u);
+    for (const char* file : {"images/preview.html", "images/sunday.jpg"}) {
+      struct stat status;
+      QCOMPARE(::stat(qPrintable(cache + file), &status), 0);
+      QCOMPARE(status.st_mode & 07777, 0600u);
+    }
     QCOMPARE(fileBytes(cache + "images/preview.html"),
              fileBytes(TEST_DATA_DIR "/week-day-image.html"));
     QCOMPARE(QDir(cache + "images").entryList(QDir::Files),
@@ -310,11 +343,164 @@ class PreviewTest : public QObject {
     environment.insert("PATH", empty.path());
     const QString path = root.path() + "/preview.html";
     QCOMPARE(runCopy(program, 0, environment),
-             "ERROR No web browser was found to open \"" + path +
-                 "\". Tried: iexplore.exe, the desktop's default browser, x-www-browser, "
+             "ERROR No web browser could open \"" + path +
+                 "\".\nNot found: iexplore.exe, the desktop's default browser, x-www-browser, "
                  "sensible-browser, firefox, firefox-esr, chromium, chromium-browser, "
                  "google-chrome, google-chrome-stable, xdg-open.\nLINES 64\n");
     QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
+  }
+
+  // A browser that ends at once with a failure (Chromium as root, sensible-browser without a
+  // browser behind it) is not counted as started: the next one is tried. Each row lists the
+  // programs on PATH, "name:status:last line" for one that fails, and what opens the file.
+  void aBrowserThatFailsAtOnceIsNotCountedAndTheNextOneIsTried_data() {
+    QTest::addColumn<QStringList>("programs");
+    QTest::addColumn<QString>("opened");
+    QTest::newRow("sensible-browser without a browser")
+        << QStringList{"sensible-browser:1:Couldn't find a suitable web browser!", "firefox-esr"}
+        << "firefox-esr\n--new-window";
+    QTest::newRow("Chromium as root")
+        << QStringList{"chromium:1:Running as root without --no-sandbox is not supported.",
+                       "xdg-open"}
+        << "xdg-open";
+  }
+  void aBrowserThatFailsAtOnceIsNotCountedAndTheNextOneIsTried() {
+    QFETCH(QStringList, programs);
+    QFETCH(QString, opened);
+    QTemporaryDir other, root;
+    addBrowsers(other.path(), programs);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", other.path());
+    const QString program = installCopy(root.path());
+    QCOMPARE(runCopy(program, 0, environment), QString("LINES 0\n"));
+    QTRY_COMPARE(recorded(), QStringList{opened + "\n" + root.path() + "/preview.html"});
+  }
+
+  void whenNoBrowserStartsTheErrorNamesEachWithItsLastLine() {
+    QTemporaryDir other, root;
+    addBrowsers(other.path(), {"sensible-browser:1:Couldn't find a suitable web browser!",
+                               "chromium:1:Running as root without --no-sandbox is not supported.",
+                               "xdg-open:4:xdg-open: no method available for opening 'x'"});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("PATH", other.path());
+    const QString program = installCopy(root.path());
+    QCOMPARE(runCopy(program, 0, environment),
+             "ERROR No web browser could open \"" + root.path() +
+                 "/preview.html\".\n"
+                 "sensible-browser ended with status 1: Couldn't find a suitable web browser!\n"
+                 "chromium ended with status 1: Running as root without --no-sandbox is not "
+                 "supported.\n"
+                 "xdg-open ended with status 4: xdg-open: no method available for opening 'x'\n"
+                 "Not found: iexplore.exe, the desktop's default browser, x-www-browser, firefox, "
+                 "firefox-esr, chromium-browser, google-chrome, google-chrome-stable.\n"
+                 "LINES 64\n");
+  }
+
+  // A browser that goes on running counts as started, and is not waited for beyond a moment.
+  void aBrowserThatGoesOnRunningCountsAsStarted() {
+    QTemporaryDir other;
+    addFakeProgram(other.path(), "firefox", "echo $$ > \"$FAKE_BROWSER_LOG.pid\"\n",
+                   "exec /bin/sleep 60\n");
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", other.path().toUtf8());
+    QElapsedTimer clock;
+    clock.start();
+    platform::openInBrowser("/some where/preview.html");
+    const qint64 watched = clock.elapsed();
+    qputenv("PATH", path);
+    const pid_t browser = pid_t(fileBytes(log + ".pid").trimmed().toInt());
+    QVERIFY(browser > 0);
+    QCOMPARE(::kill(browser, 0), 0);  // still running: it was not waited for
+    ::kill(browser, SIGTERM);
+    QCOMPARE(recorded(), QStringList{"--new-window\n/some where/preview.html"});
+    QVERIFY2(watched < 10000, qPrintable(QString::number(watched)));
+  }
+
+  // Folders of the preview that others made or may change are never written into or through:
+  // each row prepares the cache folder (the program's own folder cannot be written here) and
+  // names the folder refused and why.
+  void aCacheFolderThatOthersControlIsRefused_data() {
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<int>("script");
+    QTest::addColumn<QString>("refused");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("made by another user, open to all, with a planted link")
+        << "theirs 0777 planted" << 0 << "cache/snippetron-ii"
+        << "It belongs to another user.";
+    QTest::newRow("made by another user, 0755") << "theirs 0755" << 0 << "cache/snippetron-ii"
+                                                << "It belongs to another user.";
+    QTest::newRow("another user's link") << "their link" << 0 << "cache/snippetron-ii"
+                                         << "It is a symbolic link.";
+    QTest::newRow("the user's own, writable by all") << "own 0777" << 0 << "cache/snippetron-ii"
+                                                     << "Other users may write into it.";
+    QTest::newRow("an images link to the user's site")
+        << "images link" << 1 << "cache/snippetron-ii/images"
+        << "It is a symbolic link.";
+  }
+  void aCacheFolderThatOthersControlIsRefused() {
+    QFETCH(QString, setup);
+    QFETCH(int, script);
+    QFETCH(QString, refused);
+    QFETCH(QString, reason);
+    const bool othersNeeded = setup.startsWith("their");
+    if (othersNeeded && geteuid() != 0) QSKIP("making another user's folder needs root");
+    ReadOnlyProgram installed;
+    if (!installed.ok()) QSKIP("this machine does not allow mounting a tmpfs");
+    QTemporaryDir home;
+    const QString cache = home.filePath("cache/snippetron-ii"), site = home.filePath("site");
+    QDir().mkpath(home.filePath("cache"));
+    QDir().mkpath(site);
+    ::chmod(qPrintable(site), 0755);
+    platform::writeFile(site + "/notes.txt", "the user's notes");
+    platform::writeFile(site + "/monday.jpg", "the user's own Monday");
+    if (setup.startsWith("theirs") || setup == "own 0777") {
+      QDir().mkpath(cache);
+      ::chmod(qPrintable(cache), setup.contains("0777") ? 0777 : 0755);
+      if (setup.contains("planted")) QFile::link(site + "/notes.txt", cache + "/preview.html");
+      if (othersNeeded) QCOMPARE(::chown(qPrintable(cache), kNobody, kNogroup), 0);
+    } else if (setup == "their link") {
+      QFile::link(site, cache);
+      QCOMPARE(::lchown(qPrintable(cache), kNobody, kNogroup), 0);
+    } else if (setup == "images link") {
+      QDir().mkpath(cache);
+      QFile::link(site, cache + "/images");
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CACHE_HOME", home.filePath("cache"));
+    const QString lines = script == 0 ? "64" : "22";
+    QCOMPARE(runCopy(installed.program(), script, environment),
+             "ERROR Cannot use folder \"" + home.filePath(refused) + "\". " + reason + "\nLINES " +
+                 lines + "\n");
+    QCOMPARE(fileBytes(site + "/notes.txt"), QByteArray("the user's notes"));
+    QCOMPARE(fileBytes(site + "/monday.jpg"), QByteArray("the user's own Monday"));
+    QCOMPARE(QDir(site).entryList(QDir::Files), (QStringList{"monday.jpg", "notes.txt"}));
+    struct stat status;
+    QCOMPARE(::stat(qPrintable(site), &status), 0);
+    QCOMPARE(status.st_mode & 07777, 0755u);
+    if (setup.contains("0777")) {
+      QCOMPARE(::lstat(qPrintable(cache), &status), 0);
+      QCOMPARE(status.st_mode & 07777, 0777u);  // not the program's folder: its mode stays
+    }
+    QTest::qWait(300);
+    QVERIFY(recorded().isEmpty());
+  }
+
+  // A program folder that others may write is not used (with root, too, who may write any): an
+  // images link planted there never leads the preview into another folder.
+  void aProgramFolderOthersMayWritePreviewsInTheCacheFolder() {
+    QTemporaryDir root, secret, home;
+    const QString program = installCopy(root.path());
+    QFile::link(secret.path(), root.filePath("images"));
+    ::chmod(qPrintable(root.path()), 0777);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CACHE_HOME", home.path());
+    QCOMPARE(runCopy(program, 1, environment), QString("LINES 0\n"));
+    ::chmod(qPrintable(root.path()), 0700);
+    QVERIFY(QDir(secret.path()).isEmpty());
+    QCOMPARE(fileBytes(home.filePath("snippetron-ii/images/preview.html")),
+             fileBytes(TEST_DATA_DIR "/week-day-image.html"));
+    QTRY_COMPARE(recorded(),
+                 QStringList{"-new\n" + home.filePath("snippetron-ii/images/preview.html")});
   }
 };
 

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
@@ -21,19 +22,31 @@
 #include <QTemporaryDir>
 #include <csignal>
 #include <cstdarg>
+#include <functional>
 
 #include "Mount.h"
 #include "TestMain.h"
 
 namespace {
 
-// What the save asked of the system while recording: "open <mode> <path>" for each file created,
-// "fsync <path>" and "rename <from> <to>".
+// What the save asked of the system while recording: "tmpfile <mode> <folder>" for each unnamed
+// file, "create <mode> <path>" for each named one, "fsync <path>" ("fsync (unnamed)" before it
+// has a name), "link <path>" for each name given to an unnamed file and "rename <from> <to>".
 bool recording = false;
 QStringList calls;
+// While set, the file system seems to offer no unnamed files, as some do not.
+bool noUnnamedFiles = false;
+// Called once before the next opening of an existing file for writing, with its path.
+std::function<void(const QString&)> beforeOpeningForWriting;
 
 QString openedPath(int fd) {
   return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
+}
+
+QString pathAt(int folder, const char* name) {
+  if (name[0] == '/') return QString::fromLocal8Bit(name);
+  const QString base = folder == AT_FDCWD ? QDir::currentPath() : openedPath(folder);
+  return QString::fromLocal8Bit(name) == "." ? base : base + '/' + QString::fromLocal8Bit(name);
 }
 
 template <typename Function>
@@ -43,27 +56,49 @@ Function* next(const char* name) {
 
 }  // namespace
 
-extern "C" int open(const char* path, int flags, ...) {
+extern "C" int openat(int folder, const char* path, int flags, ...) {
   mode_t mode = 0;
-  if (flags & (O_CREAT | O_TMPFILE)) {
+  if (flags & (O_CREAT | __O_TMPFILE)) {
     va_list arguments;
     va_start(arguments, flags);
     mode = va_arg(arguments, mode_t);
     va_end(arguments);
   }
-  if (recording && (flags & O_CREAT))
-    calls << QStringLiteral("open %1 %2").arg(mode, 4, 8, QChar('0')).arg(path);
-  return next<int(const char*, int, ...)>("open")(path, flags, mode);
+  const bool unnamed = (flags & O_TMPFILE) == O_TMPFILE;
+  if (unnamed && noUnnamedFiles) {
+    errno = EOPNOTSUPP;
+    return -1;
+  }
+  if (beforeOpeningForWriting && (flags & O_ACCMODE) == O_WRONLY && !(flags & O_CREAT) && !unnamed)
+    std::exchange(beforeOpeningForWriting, nullptr)(pathAt(folder, path));
+  if (recording && (unnamed || (flags & O_CREAT)))
+    calls << QStringLiteral("%1 %2 %3")
+                 .arg(unnamed ? "tmpfile" : "create")
+                 .arg(mode, 4, 8, QChar('0'))
+                 .arg(pathAt(folder, path));
+  return next<int(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
 }
 
 extern "C" int fsync(int fd) {
-  if (recording) calls << "fsync " + openedPath(fd);
+  if (recording) {
+    const QString path = openedPath(fd);
+    calls << "fsync " + (path.endsWith(" (deleted)") ? QString("(unnamed)") : path);
+  }
   return next<int(int)>("fsync")(fd);
 }
 
-extern "C" int rename(const char* from, const char* to) noexcept {
-  if (recording) calls << QStringLiteral("rename %1 %2").arg(from, to);
-  return next<int(const char*, const char*)>("rename")(from, to);
+extern "C" int linkat(int from, const char* fromPath, int to, const char* toPath,
+                      int flags) noexcept {
+  const int result = next<int(int, const char*, int, const char*, int)>("linkat")(
+      from, fromPath, to, toPath, flags);
+  if (recording && result == 0) calls << "link " + pathAt(to, toPath);
+  return result;
+}
+
+extern "C" int renameat(int from, const char* fromPath, int to, const char* toPath) noexcept {
+  if (recording)
+    calls << QStringLiteral("rename %1 %2").arg(pathAt(from, fromPath), pathAt(to, toPath));
+  return next<int(int, const char*, int, const char*)>("renameat")(from, fromPath, to, toPath);
 }
 
 namespace {
@@ -79,6 +114,30 @@ struct stat statOf(const QString& path) {
 const uid_t kNobody = 65534;
 const gid_t kNogroup = 65534;
 const gid_t kSharedGroup = 2000;
+
+struct AclEntry {
+  quint16 tag, permissions;
+  quint32 id;
+};
+
+// An ACL as the kernel keeps it in system.posix_acl_access: version 2, then each entry.
+QByteArray aclEntries(std::initializer_list<AclEntry> list) {
+  QByteArray bytes;
+  auto put = [&](auto value) { bytes.append(reinterpret_cast<const char*>(&value), sizeof value); };
+  put(quint32(2));
+  for (const AclEntry& entry : list) {
+    put(entry.tag);
+    put(entry.permissions);
+    put(entry.id);
+  }
+  return bytes;
+}
+
+QByteArray attribute(const QString& path, const char* name) {
+  char value[1024];
+  const ssize_t size = ::getxattr(path.toLocal8Bit(), name, value, sizeof value);
+  return size < 0 ? QByteArray() : QByteArray(value, size);
+}
 
 // In the child, already the ordinary user: write the file and say how it went.
 int runWriter(const char* path) {
@@ -256,21 +315,228 @@ class SafeSaveTest : public QObject {
     QCOMPARE(entries(dir.filePath("site")), (QStringList{"new.html", "page.html"}));
   }
 
-  void theTemporaryFileIsPrivateAndOnDiskBeforeItTakesThePlace() {
+  // The new bytes are in an unnamed file and on disk before it gets a name: a hidden one and then
+  // the target's by a rename where it replaces a file, the target's own at once where it is new.
+  void theTemporaryFileIsUnnamedAndOnDiskBeforeItGetsAName() {
     QTemporaryDir dir;
-    const QString path = dir.filePath("index.html");
+    const QString path = dir.filePath("index.html"), fresh = dir.filePath("fresh.html");
     platform::writeFile(path, "old");
     ::chmod(path.toLocal8Bit(), 0644);
     calls.clear();
     recording = true;
     memo()->Lines.SaveToFile(path);
+    memo()->Lines.SaveToFile(fresh);
     recording = false;
-    QVERIFY(!calls.isEmpty());
-    const QString temporary = calls.first().section(' ', 2);
-    QVERIFY2(QFileInfo(temporary).fileName().startsWith(".index.html."), qPrintable(temporary));
-    QCOMPARE(calls, (QStringList{"open 0600 " + temporary, "fsync " + temporary,
-                                 "rename " + temporary + " " + path, "fsync " + dir.path()}));
+    QCOMPARE(calls.size(), 9);
+    const QString hidden = calls[2].section(' ', 1);
+    QVERIFY2(QFileInfo(hidden).fileName().startsWith(".index.html."), qPrintable(hidden));
+    QCOMPARE(calls, (QStringList{"tmpfile 0600 " + dir.path(), "fsync (unnamed)", "link " + hidden,
+                                 "rename " + hidden + " " + path, "fsync " + dir.path(),
+                                 "tmpfile 0666 " + dir.path(), "fsync (unnamed)", "link " + fresh,
+                                 "fsync " + dir.path()}));
     QCOMPARE(statOf(path).st_mode & 07777, 0644u);
+    QCOMPARE(entries(dir.path()), (QStringList{"fresh.html", "index.html"}));
+  }
+
+  // Where the file system has no unnamed files, the hidden file's name always fits it, however
+  // long the target's name (up to the longest a name may be), cut where a character starts.
+  void theHiddenNameAlwaysFits_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("unnamed");
+    for (bool unnamed : {false, true}) {
+      const char* form = unnamed ? "linked" : "named";
+      QTest::addRow("%s, 243 bytes", form) << QString(238, 'a') + ".html" << unnamed;
+      QTest::addRow("%s, 255 bytes", form) << QString(250, 'b') + ".html" << unnamed;
+      QTest::addRow("%s, two-byte characters", form)
+          << QString(125, QChar(0xE9)) + ".html" << unnamed;
+    }
+  }
+  void theHiddenNameAlwaysFits() {
+    QFETCH(QString, name);
+    QFETCH(bool, unnamed);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    platform::writeFile(path, "old");
+    calls.clear();
+    noUnnamedFiles = !unnamed;
+    recording = true;
+    memo()->Lines.SaveToFile(path);
+    recording = false;
+    noUnnamedFiles = false;
+    QCOMPARE(fileBytes(path), memo()->Lines.Bytes());
+    QCOMPARE(entries(dir.path()), QStringList{name});
+    const QString hidden =
+        QFileInfo(calls.filter(unnamed ? "link " : "create ").first().section(' ', -1)).fileName();
+    QVERIFY2(hidden.toUtf8().size() <= 255, qPrintable(hidden));
+    QVERIFY(!hidden.contains(QChar::ReplacementCharacter));
+  }
+
+  // Links on the way to the file are followed by the same rule as the file's own: root's folder is
+  // never reached through a link that another user planted in a shared folder, also where the
+  // link takes a folder's place while the replace question is up.
+  void aLinkPlantedAnywhereOnThePathIsNotFollowed() {
+    if (geteuid() != 0) QSKIP("giving a link to another user needs root");
+    QTemporaryDir dir;
+    const QString shared = dir.filePath("x"), secret = dir.filePath("secret");
+    QDir(dir.path()).mkpath("x");
+    QDir(dir.path()).mkpath("secret");
+    QCOMPARE(::chmod(shared.toLocal8Bit(), 01777), 0);
+    QCOMPARE(::chmod(secret.toLocal8Bit(), 0700), 0);
+    platform::writeFile(secret + "/secret.conf", "root's own");
+    const QString planted = shared + "/proj";
+    QFile::link(secret, planted);
+    QCOMPARE(::lchown(planted.toLocal8Bit(), kNobody, kNogroup), 0);
+    const QString reason =
+        "On its way, \"" + planted + "\" is a symbolic link that another user made";
+    checkFailedSave(planted + "/secret.conf", reason);
+    checkFailedSave(planted + "/new.conf", reason);
+    QCOMPARE(entries(secret), QStringList{"secret.conf"});
+    QCOMPARE(fileBytes(secret + "/secret.conf"), QByteArray("root's own"));
+
+    // A real folder at the question, another user's link at the save.
+    QFile::remove(planted);
+    QDir(shared).mkdir("proj");
+    platform::writeFile(planted + "/secret.conf", "theirs");
+    QCOMPARE(::chown(planted.toLocal8Bit(), kNobody, kNogroup), 0);
+    platform::setQuestionHook([&](const QString&) {
+      QDir(shared).rename("proj", "proj.old");
+      QFile::link(secret, planted);
+      ::lchown(planted.toLocal8Bit(), kNobody, kNogroup);
+      return true;
+    });
+    errors.clear();
+    answerSave(planted + "/secret.conf");
+    Form3->Button3->click();
+    platform::setQuestionHook([this](const QString& text) {
+      questions << text;
+      return true;
+    });
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(reason), qPrintable(errors.first()));
+    QCOMPARE(fileBytes(secret + "/secret.conf"), QByteArray("root's own"));
+  }
+
+  void aLinkOfAnotherUserWhereOnlyTheFoldersOwnerWritesIsFollowed() {
+    if (geteuid() != 0) QSKIP("giving a link to another user needs root");
+    QTemporaryDir dir;
+    QCOMPARE(::chmod(dir.path().toLocal8Bit(), 0755), 0);
+    QDir(dir.path()).mkdir("site");
+    platform::writeFile(dir.filePath("site/page.html"), "old");
+    QFile::link(dir.filePath("site"), dir.filePath("theirs"));
+    QCOMPARE(::lchown(dir.filePath("theirs").toLocal8Bit(), kNobody, kNogroup), 0);
+    memo()->Lines.SaveToFile(dir.filePath("theirs/page.html"));
+    QCOMPARE(fileBytes(dir.filePath("site/page.html")), memo()->Lines.Bytes());
+  }
+
+  void aChainOfLinksIsFollowedAndALoopIsReported() {
+    QTemporaryDir dir;
+    platform::writeFile(dir.filePath("page.html"), "old");
+    QFile::link("page.html", dir.filePath("link10"));
+    for (int i = 9; i >= 1; --i)
+      QFile::link(QString("link%1").arg(i + 1), dir.filePath(QString("link%1").arg(i)));
+    memo()->Lines.SaveToFile(dir.filePath("link1"));
+    QCOMPARE(fileBytes(dir.filePath("page.html")), memo()->Lines.Bytes());
+    QVERIFY(QFileInfo(dir.filePath("link1")).isSymLink());
+
+    QFile::link("loop-b", dir.filePath("loop-a"));
+    QFile::link("loop-a", dir.filePath("loop-b"));
+    const QString loop = dir.filePath("loop-a");
+    QString error;
+    try {
+      platform::writeFile(loop, "new");
+    } catch (const platform::Error& e) {
+      error = e.message();
+    }
+    QCOMPARE(error, "Cannot create file \"" + loop + "\". Too many levels of symbolic links");
+  }
+
+  // The file opened is the file inspected: one that another user flips between a file and a link
+  // to the user's notes, or swaps for another file, while it is saved is not written.
+  void aFileSwappedWhileItIsSavedIsNotWritten_data() {
+    QTest::addColumn<bool>("forALink");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("for a link to the user's notes")
+        << true << "It was replaced by a symbolic link while it was being saved.";
+    QTest::newRow("for another file")
+        << false << "It was replaced by another file while it was being saved.";
+  }
+  void aFileSwappedWhileItIsSavedIsNotWritten() {
+    QFETCH(bool, forALink);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("index.html"), notes = dir.filePath("notes.txt");
+    platform::writeFile(path, "old");
+    platform::writeFile(notes, "the user's notes");
+    beforeOpeningForWriting = [&](const QString& opened) {
+      QCOMPARE(opened, path);
+      QFile::rename(path, dir.filePath("index.old"));
+      if (forALink)
+        QFile::link(notes, path);
+      else
+        platform::writeFile(path, "another");
+    };
+    errors.clear();
+    answerSave(path);
+    Form3->Button3->click();
+    QVERIFY(!beforeOpeningForWriting);
+    QCOMPARE(errors, QStringList{"Cannot create file \"" + path + "\". " + reason});
+    QCOMPARE(fileBytes(notes), QByteArray("the user's notes"));
+    QCOMPARE(fileBytes(dir.filePath("index.old")), QByteArray("old"));
+  }
+
+  // A file with other names (hard links) keeps them: it is written in place, after the question
+  // says so, with no old bytes left after the new ones, and synced.
+  void aFileWithOtherNamesIsWrittenInPlaceAfterSayingSo() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("index.html"), other = dir.filePath("other.html");
+    platform::writeFile(path, QByteArray(1 << 20, 'o'));
+    QCOMPARE(::link(path.toLocal8Bit(), other.toLocal8Bit()), 0);
+    const ino_t inode = statOf(path).st_ino;
+    calls.clear();
+    recording = true;
+    answerSave(path);
+    Form3->Button3->click();
+    recording = false;
+    QVERIFY(errors.isEmpty());
+    QCOMPARE(questions.size(), 1);
+    QVERIFY2(questions.first().contains("other names (hard links)"), qPrintable(questions.first()));
+    QCOMPARE(fileBytes(path), memo()->Lines.Bytes());
+    QCOMPARE(fileBytes(other), memo()->Lines.Bytes());
+    QCOMPARE(statOf(path).st_ino, inode);
+    QCOMPARE(calls.filter(dir.path()), QStringList{"fsync " + path});
+  }
+
+  // POSIX ACLs and the user's own attributes go over to the new file; the owning group gains
+  // nothing (the mode's group bits stand for the ACL's mask), and a folder's default ACL gives no
+  // one a right on a replaced file that had none.
+  void aclsAndUserAttributesAreKept() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("shared.html");
+    platform::writeFile(path, "old");
+    QCOMPARE(::chmod(path.toLocal8Bit(), 0640), 0);
+    // user::rw-, user:nobody:rw-, group::r--, mask::rw-, other::---
+    const QByteArray acl = aclEntries(
+        {{0x01, 6, ~0u}, {0x02, 6, kNobody}, {0x04, 4, ~0u}, {0x10, 6, ~0u}, {0x20, 0, ~0u}});
+    if (::setxattr(path.toLocal8Bit(), "system.posix_acl_access", acl.data(), acl.size(), 0) != 0 ||
+        ::setxattr(path.toLocal8Bit(), "user.origin", "mine", 4, 0) != 0)
+      QSKIP("this file system keeps no ACL or user attributes");
+    memo()->Lines.SaveToFile(path);
+    QCOMPARE(fileBytes(path), memo()->Lines.Bytes());
+    QCOMPARE(attribute(path, "system.posix_acl_access"), acl);
+    QCOMPARE(attribute(path, "user.origin"), QByteArray("mine"));
+    QCOMPARE(statOf(path).st_mode & 07777, 0660u);  // group bits: the mask
+
+    const QString plain = dir.filePath("plain.html");
+    platform::writeFile(plain, "old");
+    QCOMPARE(::chmod(plain.toLocal8Bit(), 0600), 0);
+    const QByteArray inherited = aclEntries(
+        {{0x01, 7, ~0u}, {0x02, 7, kNobody}, {0x04, 5, ~0u}, {0x10, 7, ~0u}, {0x20, 5, ~0u}});
+    QCOMPARE(::setxattr(dir.path().toLocal8Bit(), "system.posix_acl_default", inherited.data(),
+                        inherited.size(), 0),
+             0);
+    memo()->Lines.SaveToFile(plain);
+    QCOMPARE(attribute(plain, "system.posix_acl_access"), QByteArray());
+    QCOMPARE(statOf(plain).st_mode & 07777, 0600u);
   }
 
   void modesAreKept_data() {
@@ -291,13 +557,25 @@ class SafeSaveTest : public QObject {
     QCOMPARE(fileBytes(path), memo()->Lines.Bytes());
   }
 
-  void aNewFileHasTheUsualMode() {
+  void aNewFileHasTheModeTheUmaskGives_data() {
+    QTest::addColumn<uint>("umask");
+    QTest::addColumn<bool>("unnamed");
+    for (bool unnamed : {true, false})
+      for (uint mask : {077u, 022u, 002u})
+        QTest::addRow("%s, umask %03o", unnamed ? "unnamed" : "named", mask) << mask << unnamed;
+  }
+  void aNewFileHasTheModeTheUmaskGives() {
+    QFETCH(uint, umask);
+    QFETCH(bool, unnamed);
     QTemporaryDir dir;
     const QString fresh = dir.filePath("fresh.html");
+    const mode_t before = ::umask(umask);
+    noUnnamedFiles = !unnamed;
     memo()->Lines.SaveToFile(fresh);
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    QCOMPARE(statOf(fresh).st_mode & 07777, 0666u & ~mask);
+    noUnnamedFiles = false;
+    ::umask(before);
+    QCOMPARE(statOf(fresh).st_mode & 07777, 0666u & ~umask);
+    QCOMPARE(entries(dir.path()), QStringList{"fresh.html"});
   }
 
   void rootKeepsAnotherUsersOwnerAndGroup() {
@@ -331,6 +609,24 @@ class SafeSaveTest : public QObject {
     QCOMPARE(after.st_uid, kNobody);
     QCOMPARE(after.st_gid, kSharedGroup);
     QCOMPARE(after.st_mode & 07777, 02664u);
+  }
+
+  // Where the user may not keep a file's group, the new file's group gets none of its rights.
+  void aGroupThatCannotBeKeptGetsNoRights() {
+    if (geteuid() != 0) QSKIP("making a file of another group needs root");
+    QTemporaryDir dir;
+    ::chmod(dir.path().toLocal8Bit(), 0755);
+    const QString folder = dir.filePath("own"), path = folder + "/page.html";
+    QDir(dir.path()).mkdir("own");
+    platform::writeFile(path, "old");
+    QCOMPARE(::chown(folder.toLocal8Bit(), kNobody, kNogroup), 0);
+    QCOMPARE(::chown(path.toLocal8Bit(), kNobody, kSharedGroup + 1), 0);
+    QCOMPARE(::chmod(path.toLocal8Bit(), 0664), 0);
+    QCOMPARE(writeAsMemberOfSharedGroup(path), QString());
+    const struct stat after = statOf(path);
+    QCOMPARE(fileBytes(path), QByteArray("new"));
+    QCOMPARE(after.st_gid, kNogroup);
+    QCOMPARE(after.st_mode & 07777, 0604u);
   }
 
   // Links in a folder that others may write are followed only where the user or the folder's
@@ -445,6 +741,7 @@ class SafeSaveTest : public QObject {
       const QByteArray after = fileBytes(path);
       QVERIFY2(after == old || after == whole,
                qPrintable(QString("killed after %1 ms: %2 bytes").arg(delay).arg(after.size())));
+      QCOMPARE(entries(dir.path()), QStringList{"index.html"});  // nothing left behind
       (after == old ? oldCount : newCount)++;
       runs << QString("%1 ms: %2").arg(delay).arg(after == old ? "old" : "new");
     }
