@@ -34,6 +34,24 @@ class LayoutTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
   }
 
+  // Right after start-up, before anything is chosen, Tab goes through the first panel as it does
+  // once it has been chosen, the check box between its buttons; tested first, while no test has
+  // chosen a panel yet.
+  void theTabOrderRightAfterStartUp() {
+    Form2->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(Form2));
+    Form2->Scripts->setFocus();
+    QTRY_VERIFY(Form2->Scripts->hasFocus());
+    QWidgetList visited;
+    for (int i = 0; i < 9; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      visited << QApplication::focusWidget();
+    }
+    QCOMPARE(visited, (QWidgetList{Form2->Button1, Form2->CheckBox1, Form2->Button2, Form2->Edit1,
+                                   Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->SpinEdit1,
+                                   Form2->Scripts}));
+  }
+
   void windowFontIsMsSansSerifOrAnInstalledStandIn() {
     const QFontInfo used(Form2->Label1->font());
     QVERIFY2(platform::screenFonts().contains(used.family()), qPrintable(used.family()));

@@ -89,6 +89,10 @@ class QuotingTest : public QObject {
     row("address: scheme-relative", "address", QString::fromUtf8("//ñ.example/ñ"),
         QString::fromUtf8("//ñ.example/%C3%B1"));
     row("address: a lone surrogate", "address", QString("a") + QChar(0xDC00), "a%EF%BF%BD");
+    // Browsers read a backslash in a web address as a slash: it ends the host.
+    row("address: a backslash ends the host", "address",
+        QString::fromUtf8("https://bücher.example\\ü"),
+        QString::fromUtf8("https://bücher.example\\%C3%BC"));
   }
   void eachPlaceGetsItsForm() {
     QFETCH(QString, place);

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTreeView>
 
@@ -60,6 +61,35 @@ class SourceWindowTest : public QObject {
     Form3->Button2->click();
     QCOMPARE(QApplication::clipboard()->text(), memo()->Lines.Text());
     QVERIFY(QApplication::clipboard()->text().endsWith("</script>\r\n"));
+  }
+
+  // Ctrl+C in the listing and in Random Page's address list hands over CR LF line ends, as Copy
+  // does; a copy outlives the listing it came from.
+  void ctrlCAndTheAddressListCopyWithCrLf() {
+    memo()->setFocus();
+    memo()->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0, 30);
+    QTest::keyClick(memo(), Qt::Key_C, Qt::ControlModifier);
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY2(copied.contains("\r\n") && !copied.contains(QRegularExpression("[^\r]\n")),
+             qPrintable(copied));
+    QCOMPARE(copied, memo()->Lines.Text().left(copied.size()));
+
+    Form2->Memo1->setPlainText("https://a.example/\nhttps://b.example/");
+    Form2->Memo1->selectAll();
+    QTest::keyClick(Form2->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             QString("https://a.example/\r\nhttps://b.example/"));
+  }
+
+  void aCopyKeepsItsTextWhenItsListingIsGone() {
+    auto* window = new QWidget;
+    auto* view = new platform::CodeView(window, {0, 0, 100, 100}, platform::windowFont(11));
+    view->Lines.Add(QString("<p>one</p>"));
+    view->Lines.Add(QString("<p>two</p>"));
+    view->SelectAll();
+    view->CopyToClipboard();
+    delete window;
+    QCOMPARE(QApplication::clipboard()->text(), QString("<p>one</p>\r\n<p>two</p>\r\n"));
   }
 
   void copyWithoutSelectionKeepsTheClipboard() {

@@ -4,6 +4,9 @@
 
 #include <QClipboard>
 
+#include <QAccessible>
+#include <QToolButton>
+
 #include "TestMain.h"
 
 class SpinEditTest : public QObject {
@@ -78,6 +81,52 @@ class SpinEditTest : public QObject {
     limited()->setText("");  // no number: the minimum, then one step up
     QTest::keyClick(limited(), Qt::Key_Up);
     QCOMPARE(limited()->text(), QString("-6"));
+  }
+
+  // The two arrow buttons share no pixel, and a click on each steps its own way.
+  void theArrowButtonsDoNotOverlap() {
+    platform::SpinEdit* box = limited();
+    const QList<QToolButton*> arrows = box->findChildren<QToolButton*>();
+    QCOMPARE(arrows.size(), 2);
+    const QRect up = arrows[0]->geometry(), down = arrows[1]->geometry();
+    QVERIFY2(!up.intersects(down), qPrintable(QString("%1,%2 %3x%4 and %5,%6 %7x%8")
+                                                  .arg(up.x())
+                                                  .arg(up.y())
+                                                  .arg(up.width())
+                                                  .arg(up.height())
+                                                  .arg(down.x())
+                                                  .arg(down.y())
+                                                  .arg(down.width())
+                                                  .arg(down.height())));
+    QVERIFY(box->rect().contains(up) && box->rect().contains(down));
+    box->setText("0");
+    QTest::mouseClick(arrows[0], Qt::LeftButton);
+    QCOMPARE(box->Value(), 1);
+    QTest::mouseClick(arrows[1], Qt::LeftButton);
+    QTest::mouseClick(arrows[1], Qt::LeftButton);
+    QCOMPARE(box->Value(), -1);
+  }
+
+  // What a screen reader sees of the text: a selection that starts inside it, and the caret.
+  void screenReadersSeeASelectionInsideTheText() {
+    platform::SpinEdit* box = unlimited();
+    box->setText("12345");
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    text->setSelection(0, 1, 4);
+    QCOMPARE(box->selectedText(), QString("234"));
+    int start = -1, end = -1;
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, 4));
+    QCOMPARE(text->text(start, end), QString("234"));
+    text->removeSelection(0);
+    QCOMPARE(text->selectionCount(), 0);
+    text->setCursorPosition(2);
+    QCOMPARE(box->cursorPosition(), 2);
+    QCOMPARE(text->cursorPosition(), 2);
   }
 
   void withoutLimitsAnyNumberStands() {

@@ -6,7 +6,7 @@
 // from disk (file://), and is checked for what a visitor sees. Dates and timers follow a clock
 // that the test drives (clock.mjs), so nothing waits on real time.
 
-import { after, before, describe, test } from 'node:test';
+import { after, afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -214,7 +214,28 @@ async function waitForUrl(page, check) {
 for (const engine of engines) {
   describe(engine.name, () => {
     let browser;
-    before(async () => { browser = await engine.launch(); });
+    // What a test opens (visitors' contexts, browsers of their own) is closed after it, passed or
+    // failed, so that a failure fails at once instead of leaving a browser that keeps the run
+    // waiting.
+    const opened = [];
+    const track = (within) => {
+      const create = within.createBrowserContext.bind(within);
+      within.createBrowserContext = async (...options) => {
+        const context = await create(...options);
+        opened.push(context);
+        return context;
+      };
+      return within;
+    };
+    const launchExtra = async (options) => {
+      const extra = track(await engine.launch(options));
+      opened.push(extra);
+      return extra;
+    };
+    before(async () => { browser = track(await engine.launch()); });
+    afterEach(async () => {
+      while (opened.length) await opened.pop().close().catch(() => {});
+    });
     after(async () => { await browser?.close(); });
 
     // A fresh visitor (in `within`, another browser of the same engine, where given): its own
@@ -501,7 +522,7 @@ for (const engine of engines) {
         // Firefox's remote protocol cannot switch scripting off for a page; a browser of its own
         // starts with it off.
         const scriptless = engine.name === 'Firefox'
-          ? await engine.launch({ extraPrefsFirefox: { 'javascript.enabled': false } }) : browser;
+          ? await launchExtra({ extraPrefsFirefox: { 'javascript.enabled': false } }) : browser;
         const context = await scriptless.createBrowserContext();
         const page = await context.newPage();
         if (scriptless === browser) await page.setJavaScriptEnabled(false);
@@ -715,7 +736,7 @@ for (const engine of engines) {
       test('Marquee: for a visitor who asked for reduced motion, the message stands still', async () => {
         // Firefox's remote protocol cannot emulate the preference; a browser of its own has it.
         const calm = engine.name === 'Firefox'
-          ? await engine.launch({ extraPrefsFirefox: { 'ui.prefersReducedMotion': 1 } }) : browser;
+          ? await launchExtra({ extraPrefsFirefox: { 'ui.prefersReducedMotion': 1 } }) : browser;
         const { context, page } = await visitor({ within: calm });
         if (calm === browser) await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
         await page.goto(snippet('marquee.today', via));
@@ -731,7 +752,7 @@ for (const engine of engines) {
       for (const [name, shown] of [['marquee.today', message], [todayMarqueeBreakoutCase, marqueeBreakout]])
       test(`Marquee: with scripting off the NOSCRIPT copy shows, in italics: ${JSON.stringify(shown)}`, async () => {
         const scriptless = engine.name === 'Firefox'
-          ? await engine.launch({ extraPrefsFirefox: { 'javascript.enabled': false } }) : browser;
+          ? await launchExtra({ extraPrefsFirefox: { 'javascript.enabled': false } }) : browser;
         const { context, page } = await visitor({ within: scriptless });
         if (scriptless === browser) await page.setJavaScriptEnabled(false);
         await page.goto(snippet(name, via));
