@@ -1,86 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Snippetron II: answers --help and --version, then starts the application, creates its three
-// windows in order, the splash shown and painted as soon as it exists, and runs the loop.
+// Snippetron II: answers its command line (--help, --version, --list, --generate), or starts the
+// application, creates its three windows in order, the splash shown and painted as soon as it
+// exists, and runs the loop.
 
-#include <QCommandLineParser>
-#include <cstdio>
-#include <cstdlib>
-
+#include "app/CommandLine.h"
 #include "forms/Main.h"
 #include "forms/Splash.h"
 #include "forms/source.h"
 #include "platform/Application.h"
-
-namespace {
-
-// What --version prints after the name and the version.
-constexpr const char* kLicence =
-    "Copyright 2026 Vantrel\n"
-    "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
-    "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
-
-struct QtOption {
-  const char* name;
-  bool takesValue;
-};
-
-// Qt's own command-line options, which QApplication reads; they pass through unannounced.
-constexpr QtOption kQtOptions[] = {
-    {"platform", true},
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qwindowgeometry", true},
-    {"qwindowicon", true},
-    {"qwindowtitle", true},
-    {"session", true},
-    {"title", true},
-    {"display", true},
-    {"geometry", true},
-    {"visual", true},
-    {"style", true},
-    {"stylesheet", true},
-    {"name", true},
-    {"reverse", false},
-    {"widgetcount", false},
-    {"nograb", false},
-    {"dograb", false},
-    {"sync", false},
-    {"testability", false},
-};
-
-// With --help or --version, prints the answer and ends the program; with an option it does not
-// know, says so and ends with status 1; all before a desktop is needed or a window exists. Qt's
-// own options and no arguments at all go on to start the program.
-void answerCommandLine(int argc, char** argv) {
-  if (argc < 2) return;
-  QCoreApplication command(argc, argv);
-  QCoreApplication::setApplicationName(QStringLiteral(PACKAGE_NAME));
-  QCoreApplication::setApplicationVersion(QStringLiteral(PACKAGE_VERSION));
-  QCommandLineParser parser;
-  parser.setApplicationDescription(
-      QStringLiteral("Snippetron II: ready-made page scripts for hand-built web pages.\n"
-                     "Qt's standard options (-platform, -style, ...) are passed on to Qt."));
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  parser.addHelpOption();
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Displays version information."));
-  parser.addOption(version);
-  for (const QtOption& qt : kQtOptions) {
-    QCommandLineOption option(QString::fromLatin1(qt.name));
-    if (qt.takesValue) option.setValueName(QStringLiteral("value"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
-  parser.process(command);
-  if (parser.isSet(version)) {
-    std::printf("%s %s\n%s", PACKAGE_NAME, PACKAGE_VERSION, kLicence);
-    std::exit(0);
-  }
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
   answerCommandLine(argc, argv);

@@ -53,7 +53,7 @@ void plainWrite(const QByteArray& path, const QByteArray& bytes, bool synced) {
 void BM_Generate(benchmark::State& state, int position) {
   const ScriptEntry& entry = Catalogue()[position];
   for (auto _ : state) {
-    entry.generator();
+    Form2->generate(entry, false);
     benchmark::DoNotOptimize(Form3->Memo1->Lines.Text());
   }
 }
@@ -64,13 +64,13 @@ void BM_RandomPage(benchmark::State& state) {
   const QByteArray plainPath = scratch().filePath("plain.html").toLocal8Bit();
   // One untimed round first: the steady state, with the memory of a listing of this size
   // already in the process, as after the user's first generation.
-  GenerateRandomPage();
+  Form2->generate(Catalogue()[5], false);
   Form3->Memo1->Lines.SaveToFile(path);
   const QByteArray bytes = platform::toWindows1252(Form3->Memo1->Lines.Text());
   double plain = 0, synced = 0, ours = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
-    GenerateRandomPage();
+    Form2->generate(Catalogue()[5], false);
     Form3->Memo1->Lines.SaveToFile(path);
     const auto saved = Clock::now();
     plainWrite(plainPath, bytes, false);
@@ -147,7 +147,7 @@ void BM_PasteOneLine(benchmark::State& state) {
 void BM_GenerateSelectAllCopy(benchmark::State& state) {
   fillAddressList(static_cast<int>(state.range(0)));
   const QByteArray plainPath = scratch().filePath("copy.html").toLocal8Bit();
-  GenerateRandomPage();
+  Form2->generate(Catalogue()[5], false);
   const QByteArray bytes = Form3->Memo1->Lines.Bytes();
   double synced = 0;
   for (auto _ : state) {

@@ -11,6 +11,7 @@
 #include "platform/Jpeg.h"
 #include "platform/Shell.h"
 #include "scripts/JavaCode.h"
+#include "scripts/Listing.h"
 
 using namespace platform;
 
@@ -22,6 +23,60 @@ const QFont& normalFont() {
   static const QFont font = windowFont(11);
   return font;
 }
+
+using PanelControls = TForm2::ScriptControls;
+
+// What each script has on the main window, in the catalogue's order.
+const std::array<PanelControls, 12>& panelControls() {
+  using F = TForm2;
+  static const std::array<PanelControls, 12> panels = {{
+      {&F::Panel1, &F::Label2, &F::Button2, &F::Button1},
+      {&F::Panel2, &F::Label7, &F::Button3, &F::Button4},
+      {&F::Panel3, &F::Label11, &F::Button6, &F::Button5},
+      {&F::Panel4, &F::Label18, &F::Button8, &F::Button7},
+      {&F::Panel5, &F::Label22, &F::Button10, &F::Button9},
+      {&F::Panel6, &F::Label27, &F::Button12, &F::Button11},
+      {&F::Panel7, &F::Label31, &F::Button14, &F::Button13},
+      {&F::Panel8, &F::Label34, &F::Button16, &F::Button15},
+      {&F::Panel9, &F::Label38, &F::Button18, &F::Button17},
+      {&F::Panel10, &F::Label42, &F::Button20, &F::Button19},
+      {&F::Panel11, &F::Label46, &F::Button22, &F::Button21},
+      {&F::Panel12, &F::Label49, &F::Button24, &F::Button23},
+  }};
+  return panels;
+}
+
+// The catalogue's description of one of a script's values.
+const ValueSpec& spec(int position, const char* id) {
+  for (const ValueSpec& value : Catalogue()[position].values)
+    if (value.id == QLatin1StringView(id)) return value;
+  Q_UNREACHABLE();
+}
+
+Edit* editFor(Panel* panel, int position, const char* id, Bounds bounds) {
+  return new Edit(panel, spec(position, id).defaultText, bounds);
+}
+
+SpinEdit* spinEditFor(Panel* panel, int position, const char* id, Bounds bounds) {
+  const ValueSpec& value = spec(position, id);
+  return new SpinEdit(panel, value.defaultText.toInt(), value.minimum, value.maximum, bounds);
+}
+
+ComboBox* comboBoxFor(Panel* panel, int position, const char* id, Bounds bounds) {
+  return new ComboBox(panel, spec(position, id).defaultText, bounds);
+}
+
+// Puts a generator's lines into the Source Code window's listing.
+class IntoListing final : public Listing {
+ public:
+  explicit IntoListing(Strings& lines) : lines_(lines) {}
+
+ protected:
+  void addLine(QStringView line) override { lines_.Add(line); }
+
+ private:
+  Strings& lines_;
+};
 
 // Where the check box stands on the visible panel: centred between Preview and Generate Code.
 constexpr Bounds checkBoxBounds = {123, 204, 126, 17};
@@ -54,6 +109,10 @@ void copyNeighbours(const QString& preview, const PrivateFolder& folder) {
 
 }  // namespace
 
+const TForm2::ScriptControls& TForm2::controlsOf(const ScriptEntry& entry) {
+  return panelControls()[entry.position];
+}
+
 TForm2::TForm2()
     : Form(Application::title(), 386, 290, Border::Single, QColor(192, 192, 192), normalFont()) {
   Bevel1 = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Lowered, {0, 40, 385, 249});
@@ -65,18 +124,18 @@ TForm2::TForm2()
       "Displays changing text in a multi-message display in the browser title bar. Upto 4 "
       "messages may be used, and a moving, attention-getting slide box draws there attention. ",
       49);
-  Edit1 = new Edit(Panel1, "Message 1", {16, 136, 153, 21});
-  Edit2 = new Edit(Panel1, "Message 2", {16, 168, 153, 21});
-  Edit3 = new Edit(Panel1, "Message 3", {192, 136, 153, 21});
-  Edit4 = new Edit(Panel1, "Message 4", {192, 168, 153, 21});
-  SpinEdit1 = new SpinEdit(Panel1, 200, 0, 0, {192, 92, 57, 22});
+  Edit1 = editFor(Panel1, 0, "message-1", {16, 136, 153, 21});
+  Edit2 = editFor(Panel1, 0, "message-2", {16, 168, 153, 21});
+  Edit3 = editFor(Panel1, 0, "message-3", {192, 136, 153, 21});
+  Edit4 = editFor(Panel1, 0, "message-4", {192, 168, 153, 21});
+  SpinEdit1 = spinEditFor(Panel1, 0, "speed", {192, 92, 57, 22});
   Label5 = new Label(Panel1, "Speed ( higher = slower )", 64, 96, normalFont());
   Label4 = new Label(Panel1, "Messages", 16, 120, normalFont());
-  Label5->setFocusControl(SpinEdit1, "Speed (higher = slower)");
-  Label4->setFocusControl(Edit1, "Message 1");
-  nameControl(Edit2, "Message 2");
-  nameControl(Edit3, "Message 3");
-  nameControl(Edit4, "Message 4");
+  Label5->setFocusControl(SpinEdit1, spec(0, "speed").caption);
+  Label4->setFocusControl(Edit1, spec(0, "message-1").caption);
+  nameControl(Edit2, spec(0, "message-2").caption);
+  nameControl(Edit3, spec(0, "message-3").caption);
+  nameControl(Edit4, spec(0, "message-4").caption);
 
   Scripts = new ComboBox(this, Catalogue()[0].title, {248, 8, 137, 21});
   QStringList titles;
@@ -104,18 +163,18 @@ TForm2::TForm2()
       "With this script, you can have the date and time the page was loaded 'stamped' to the "
       "page. This would make a wonderful header or footer for any web page",
       57);
-  ComboBox1 = new ComboBox(Panel3, "Arial", {104, 104, 129, 21});
-  ComboBox2 = new ComboBox(Panel3, "Arial", {104, 136, 129, 21});
-  SpinEdit2 = new SpinEdit(Panel3, 2, -7, 7, {280, 104, 41, 22});
-  SpinEdit3 = new SpinEdit(Panel3, 0, -7, 7, {280, 136, 41, 22});
+  ComboBox1 = comboBoxFor(Panel3, 2, "date-font", {104, 104, 129, 21});
+  ComboBox2 = comboBoxFor(Panel3, 2, "time-font", {104, 136, 129, 21});
+  SpinEdit2 = spinEditFor(Panel3, 2, "date-size", {280, 104, 41, 22});
+  SpinEdit3 = spinEditFor(Panel3, 2, "time-size", {280, 136, 41, 22});
   Label14 = new Label(Panel3, "Font for date", 32, 108, normalFont());
   Label15 = new Label(Panel3, "Size", 248, 108, normalFont());
   Label13 = new Label(Panel3, "Font for time", 32, 140, normalFont());
   Label16 = new Label(Panel3, "Size", 248, 140, normalFont());
   Label14->setFocusControl(ComboBox1);
-  Label15->setFocusControl(SpinEdit2, "Size for date");
+  Label15->setFocusControl(SpinEdit2, spec(2, "date-size").caption);
   Label13->setFocusControl(ComboBox2);
-  Label16->setFocusControl(SpinEdit3, "Size for time");
+  Label16->setFocusControl(SpinEdit3, spec(2, "time-size").caption);
 
   std::tie(Label17, Label18, Label19) = addPanel(
       3,
@@ -124,7 +183,7 @@ TForm2::TForm2()
       "page source? This script will disable the right click on your page! However, this script "
       "is NOT fool-proof !! ",
       81);
-  Edit5 = new Edit(Panel4, "Sorry, you do not have permission to right click", {24, 152, 321, 21});
+  Edit5 = editFor(Panel4, 3, "message", {24, 152, 321, 21});
   Label20 = new Label(Panel4, "Text to display on right click", 16, 136, normalFont());
   Label20->setFocusControl(Edit5);
 
@@ -134,11 +193,11 @@ TForm2::TForm2()
       "the new web page. Netscape users will not get any errors, the window simply opens the new "
       "page normally.",
       73);
-  Edit6 = new Edit(Panel5, "enter.html", {16, 120, 161, 21});
-  Edit7 = new Edit(Panel5, "Click here to enter", {192, 120, 161, 21});
+  Edit6 = editFor(Panel5, 4, "url", {16, 120, 161, 21});
+  Edit7 = editFor(Panel5, 4, "link-text", {192, 120, 161, 21});
   Label24 = new Label(Panel5, "URL of Link", 16, 104, normalFont());
   Label25 = new Label(Panel5, "Text for link", 192, 104, normalFont());
-  Label24->setFocusControl(Edit6, "URL of link");
+  Label24->setFocusControl(Edit6, spec(4, "url").caption);
   Label25->setFocusControl(Edit7);
 
   std::tie(Label26, Label27, Label28) = addPanel(
@@ -148,9 +207,9 @@ TForm2::TForm2()
       "will get redirected them to a random link",
       65);
   Memo1 = new Memo(Panel6, Memo::Wrap::Words, {24, 104, 321, 65});
-  Memo1->setPlainText("https://www.example.com/\nhttps://www.example.org/news/today.html");
+  Memo1->setPlainText(spec(5, "addresses").defaultText);
   Label29 = new Label(Panel6, "Type each URL on new line", 112, 176, normalFont());
-  Label29->setFocusControl(Memo1, "Addresses, each URL on a new line");
+  Label29->setFocusControl(Memo1, spec(5, "addresses").caption);
 
   std::tie(Label30, Label31, Label32) = addPanel(
       6,
@@ -172,7 +231,7 @@ TForm2::TForm2()
 
   std::tie(Label37, Label38, Label39) = addPanel(
       8, "This statusbar scroller scrolls the entire out and then quickly slides out left.", 33);
-  Edit8 = new Edit(Panel9, "My cool website", {32, 112, 305, 21});
+  Edit8 = editFor(Panel9, 8, "text", {32, 112, 305, 21});
   Label40 = new Label(Panel9, "Text to slide", 24, 96, normalFont());
   Label40->setFocusControl(Edit8);
 
@@ -182,7 +241,7 @@ TForm2::TForm2()
       "click \"Cancel\" and you stay on the page you came from. This could also be used for "
       "downloads.",
       65);
-  Edit9 = new Edit(Panel10, "Do you wish to continue?", {32, 136, 305, 21});
+  Edit9 = editFor(Panel10, 9, "question", {32, 136, 305, 21});
   Label44 = new Label(Panel10, "Message box to say?", 24, 120, normalFont());
   Label44->setFocusControl(Edit9);
 
@@ -198,9 +257,8 @@ TForm2::TForm2()
       "float back and forth! If you don't have Internet Explorer, it'll just show the message on "
       "the screen.",
       73);
-  Edit10 =
-      new Edit(Panel12, "A great way to get them to see somthing important", {24, 128, 273, 21});
-  SpinEdit4 = new SpinEdit(Panel12, 0, -7, 7, {312, 128, 41, 22});
+  Edit10 = editFor(Panel12, 11, "message", {24, 128, 273, 21});
+  SpinEdit4 = spinEditFor(Panel12, 11, "font-size", {312, 128, 41, 22});
   Label51 = new Label(Panel12, "Message Text", 16, 112, normalFont());
   Label53 = new Label(Panel12, "Font Size", 312, 112, normalFont());
   Label51->setFocusControl(Edit10);
@@ -213,8 +271,8 @@ TForm2::TForm2()
       "and Browser Information in a form that today's browsers run as the panel describes. The "
       "other scripts work there as they are.");
 
-  for (const ScriptEntry& entry : Catalogue())
-    (this->*entry.panel)->setVisible(entry.position == 0);
+  for (const PanelControls& controls : panelControls())
+    (this->*controls.panel)->setVisible(controls.panel == &TForm2::Panel1);
   bindButtons();
   placeBrowsersChoice();
   CheckBox1->OnClick = [this] { CheckBox1Click(); };
@@ -226,9 +284,10 @@ TForm2::TForm2()
 TForm2::SharedLabels TForm2::addPanel(int position, const QString& description,
                                       int descriptionHeight) {
   const ScriptEntry& entry = Catalogue()[position];
+  const PanelControls& controls = panelControls()[position];
   Panel* panel = new Panel(this, {8, 48, 369, 233});
   nameControl(panel, entry.title);
-  this->*entry.panel = panel;
+  this->*controls.panel = panel;
 
   const SharedLabels labels = {
       new Label(panel, entry.title, 8, 8, windowFont(13, true)),
@@ -238,12 +297,12 @@ TForm2::SharedLabels TForm2::addPanel(int position, const QString& description,
 
   // The Week Day Image panel has Generate Code first in its tab order, the others Preview.
   auto addPreview = [&] {
-    this->*entry.previewButton = new Button(panel, "Preview", {16, 200, 83, 25});
+    this->*controls.previewButton = new Button(panel, "Preview", {16, 200, 83, 25});
   };
   auto addGenerate = [&] {
-    this->*entry.generateButton = new Button(panel, "Generate Code", {272, 200, 83, 25});
+    this->*controls.generateButton = new Button(panel, "Generate Code", {272, 200, 83, 25});
   };
-  if (entry.generateButton == &TForm2::Button3) {
+  if (controls.generateButton == &TForm2::Button3) {
     addGenerate();
     addPreview();
   } else {
@@ -255,8 +314,9 @@ TForm2::SharedLabels TForm2::addPanel(int position, const QString& description,
 
 void TForm2::bindButtons() {
   for (const ScriptEntry& entry : Catalogue()) {
-    Button* generate = this->*entry.generateButton;
-    Button* preview = this->*entry.previewButton;
+    const PanelControls& controls = panelControls()[entry.position];
+    Button* generate = this->*controls.generateButton;
+    Button* preview = this->*controls.previewButton;
     generate->OnClick = [this, &entry] { GenerateCodeClick(entry); };
     preview->setEnabled(entry.previewEnabled);
     preview->OnClick = [this, &entry] { PreviewClick(entry); };
@@ -264,8 +324,8 @@ void TForm2::bindButtons() {
 }
 
 void TForm2::placeBrowsersChoice() {
-  for (const ScriptEntry& entry : Catalogue()) {
-    Panel* panel = this->*entry.panel;
+  for (const PanelControls& controls : panelControls()) {
+    Panel* panel = this->*controls.panel;
     if (!panel->isVisibleTo(this)) continue;
     if (CheckBox1->parentWidget() != panel) {
       CheckBox1->setParent(panel);
@@ -273,9 +333,9 @@ void TForm2::placeBrowsersChoice() {
       CheckBox1->show();
     }
     // The buttons in the panel's own tab order, which puts Generate Code first on one panel.
-    Button* preview = this->*entry.previewButton;
-    Button* generate = this->*entry.generateButton;
-    const bool previewFirst = entry.generateButton != &TForm2::Button3;
+    Button* preview = this->*controls.previewButton;
+    Button* generate = this->*controls.generateButton;
+    const bool previewFirst = controls.generateButton != &TForm2::Button3;
     setTabOrder(previewFirst ? preview : generate, CheckBox1);
     setTabOrder(CheckBox1, previewFirst ? generate : preview);
   }
@@ -287,9 +347,19 @@ void TForm2::ScriptsChange() {
   placeBrowsersChoice();
 }
 
+void TForm2::HideAllPanels() {
+  for (const PanelControls& controls : panelControls()) (this->*controls.panel)->setVisible(false);
+}
+
+void TForm2::ShowSelectedPanel() {
+  const QString selected = Scripts->selectedItemText();
+  for (const ScriptEntry& entry : Catalogue())
+    if (selected == entry.title) (this->*panelControls()[entry.position].panel)->setVisible(true);
+}
+
 void TForm2::CheckBox1Click() {
   for (const ScriptEntry& entry : Catalogue()) {
-    Label* label = this->*entry.compatibilityLabel;
+    Label* label = this->*panelControls()[entry.position].compatibilityLabel;
     const QString& text = CheckBox1->Checked() ? todaysBrowsers : entry.compatibility;
     label->setText(text);
     label->adjustSize();
@@ -297,8 +367,59 @@ void TForm2::CheckBox1Click() {
   }
 }
 
-Generator TForm2::generatorFor(const ScriptEntry& entry) const {
-  return GeneratorFor(entry, CheckBox1->Checked());
+QList<QWidget*> TForm2::inputsOf(int position) const {
+  switch (position) {
+    case 0:
+      return {Edit1, Edit2, Edit3, Edit4, SpinEdit1};
+    case 2:
+      return {ComboBox1, SpinEdit2, ComboBox2, SpinEdit3};
+    case 3:
+      return {Edit5};
+    case 4:
+      return {Edit6, Edit7};
+    case 5:
+      return {Memo1};
+    case 8:
+      return {Edit8};
+    case 9:
+      return {Edit9};
+    case 11:
+      return {Edit10, SpinEdit4};
+    default:
+      return {};
+  }
+}
+
+Values TForm2::panelValues(const ScriptEntry& entry) const {
+  Values values;
+  const QList<QWidget*> inputs = inputsOf(entry.position);
+  Q_ASSERT(inputs.size() == entry.values.size());
+  for (qsizetype i = 0; i < inputs.size(); ++i) {
+    const ValueSpec& value = entry.values[i];
+    switch (value.kind) {
+      case ValueKind::Text:
+        values.set(value.id, static_cast<Edit*>(inputs[i])->Text());
+        break;
+      case ValueKind::Font:
+        values.set(value.id, static_cast<ComboBox*>(inputs[i])->Text());
+        break;
+      case ValueKind::Number:
+        values.set(value.id, QString::number(static_cast<SpinEdit*>(inputs[i])->Value()));
+        break;
+      case ValueKind::Lines:
+        values.set(value.id, static_cast<Memo*>(inputs[i])->Lines.PlainText());
+        break;
+    }
+  }
+  return values;
+}
+
+void TForm2::generate(const ScriptEntry& entry, bool todaysBrowsers) {
+  const Values values = panelValues(entry);
+  Strings& lines = Form3->Memo1->Lines;
+  lines.Clear();
+  IntoListing listing(lines);
+  GeneratorFor(entry, todaysBrowsers)(values, listing);
 }
 
 void TForm2::FormActivate() {
@@ -312,7 +433,7 @@ void TForm2::FormClose() {
 }
 
 void TForm2::GenerateCodeClick(const ScriptEntry& entry) {
-  generatorFor(entry)();
+  generate(entry, CheckBox1->Checked());
   Form3->ShowWindow();
 }
 
@@ -331,11 +452,12 @@ PrivateFolder TForm2::previewFolder(const ScriptEntry& entry) {
 }
 
 void TForm2::PreviewClick(const ScriptEntry& entry) {
-  generatorFor(entry)();
+  generate(entry, CheckBox1->Checked());
   const PrivateFolder folder = previewFolder(entry);
   const QString name = QFileInfo(entry.previewFile).fileName();
   folder.writeFile(name, Form3->Memo1->Lines.BytesInParts());
-  // The listing is emptied only once a browser shows the file; without one it stays to be saved.
+  // The listing is emptied only once a browser has started on the file; without one it stays to
+  // be saved.
   openInBrowser(folder.path() + QLatin1Char('/') + name);
   Form3->Memo1->Lines.Clear();
 }

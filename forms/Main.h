@@ -15,11 +15,20 @@
 #include "platform/SpinEdit.h"
 
 struct ScriptEntry;
-using Generator = void (*)();
+class Values;
 
 class TForm2 : public platform::Form {
  public:
   TForm2();
+
+  // What each script has on the main window.
+  struct ScriptControls {
+    platform::Panel* TForm2::*panel;
+    platform::Label* TForm2::*compatibilityLabel;
+    platform::Button* TForm2::*generateButton;
+    platform::Button* TForm2::*previewButton;
+  };
+  static const ScriptControls& controlsOf(const ScriptEntry& entry);
 
   platform::Bevel* Bevel1;
   platform::Image* Image1;
@@ -79,12 +88,15 @@ class TForm2 : public platform::Form {
   platform::CheckBox* CheckBox1;
 
   void ScriptsChange();
+  void HideAllPanels();
+  // Shows the panel of the script whose title the chooser shows, if any.
+  void ShowSelectedPanel();
   // Every panel's compatibility label names the browsers of the chosen form.
   void CheckBox1Click();
   void FormActivate();
   void FormClose();
-  // Every Generate Code button runs its script's generator (of the form the check box chooses),
-  // then shows the Source Code window.
+  // Every Generate Code button runs its script's generator (of the form the check box chooses) on
+  // its panel's values, then shows the Source Code window.
   void GenerateCodeClick(const ScriptEntry& entry);
   // Every Preview button runs its script's generator, saves the listing as the script's preview
   // file, clears the listing and opens the file in the browser. A failed save stops it there:
@@ -105,7 +117,15 @@ class TForm2 : public platform::Form {
   void bindButtons();
   // Puts the check box between the buttons of the visible panel, there and in the tab order.
   void placeBrowsersChoice();
-  Generator generatorFor(const ScriptEntry& entry) const;
+  // The panel's inputs, in the order of the script's values in the catalogue.
+  QList<QWidget*> inputsOf(int position) const;
+
+ public:
+  // What the script's panel holds, as the generator takes it.
+  Values panelValues(const ScriptEntry& entry) const;
+  // Runs the generator of the script's form (today's or the classic one) on its panel's values,
+  // into the Source Code window's listing.
+  void generate(const ScriptEntry& entry, bool todaysBrowsers);
 };
 
 extern TForm2* Form2;

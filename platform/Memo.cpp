@@ -100,6 +100,13 @@ LineViews Strings::Views() const {
   return views;
 }
 
+QString Strings::PlainText() const {
+  QChar separator;
+  QString text = content(&separator);
+  if (separator != QLatin1Char('\n')) text.replace(separator, QLatin1Char('\n'));
+  return text;
+}
+
 QStringList Strings::Items() const {
   QStringList items;
   for (QStringView line : Views().lines) items << line.toString();

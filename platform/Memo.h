@@ -40,6 +40,9 @@ class Strings {
   QStringList Items() const;
   LineViews Views() const;
 
+  // The lines separated by '\n', exactly as the control holds them.
+  QString PlainText() const;
+
   // Each line followed by CR LF, exactly as the control holds it.
   QString Text() const;
 

@@ -1,36 +1,57 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The scripts: the catalogue of the twelve page scripts, the panel switching of the main window
-// and the generators. A generator takes nothing and returns nothing: it reads its own panel's
-// controls on Form2 when it runs, clears the code listing Form3->Memo1->Lines and appends its
-// snippet line by line. It neither shows a window nor writes a file.
+// The scripts: the catalogue of the twelve page scripts, the values each takes, and the
+// generators. A generator is a pure function of its script's values: it puts the lines of the
+// snippet into a listing and knows no window, file or display. The main window reads a panel into
+// values, the command line reads its arguments; both run the same generator.
 //
 // Five scripts also have today's form, for browsers that no longer run the classic one as its
 // panel describes; the classic form stays the default, as pages written with it hold it.
 
+#include <QHash>
+#include <QLatin1StringView>
+#include <QList>
 #include <QString>
 #include <array>
 
-namespace platform {
-class Button;
-class Label;
-class Panel;
-class Strings;
-}  // namespace platform
-class TForm2;
+#include "scripts/Listing.h"
 
-using Generator = void (*)();
+// What a value is: typed text, lines of text, a whole number (within a range, where it has one),
+// or the name of a font.
+enum class ValueKind { Text, Lines, Number, Font };
+
+// One value a script takes, as its panel shows it.
+struct ValueSpec {
+  QLatin1StringView id;  // lower-case words joined by '-', from the panel's caption: "message-1"
+  QString caption;       // what screen readers call its control
+  ValueKind kind;
+  int minimum = 0;  // a number's range; minimum == maximum means none
+  int maximum = 0;
+  QString defaultText;  // a number's as its decimal text, lines joined by '\n'
+};
+
+// A script's values by id, each as text: typed text verbatim, a number as its decimal text,
+// lines joined by '\n' (a final '\n' adds no line).
+class Values {
+ public:
+  void set(QLatin1StringView id, const QString& text) { texts_.insert(id, text); }
+  // The value's text; empty where it was never set.
+  QString operator[](QLatin1StringView id) const { return texts_.value(id); }
+  QString operator[](const char* id) const { return texts_.value(QLatin1StringView(id)); }
+
+ private:
+  QHash<QLatin1StringView, QString> texts_;
+};
+
+using Generator = void (*)(const Values& values, Listing& code);
 
 struct ScriptEntry {
   int position;  // index of the item in the chooser
   QString title;
   QString compatibility;  // where the classic form works
-  platform::Panel* TForm2::*panel;
-  platform::Label* TForm2::*compatibilityLabel;
+  QList<ValueSpec> values;
   Generator generator;
   Generator todaysGenerator;  // null where the classic form works in today's browsers as well
-  platform::Button* TForm2::*generateButton;
-  platform::Button* TForm2::*previewButton;
   bool previewEnabled;
   QString previewFile;  // relative to the program's folder
 };
@@ -38,41 +59,31 @@ struct ScriptEntry {
 // The twelve scripts in chooser order.
 const std::array<ScriptEntry, 12>& Catalogue();
 
+// A script's id for the command line: its title in lower case, words joined by '-'
+// ("dynamic-title-bar").
+QString ScriptId(const ScriptEntry& entry);
+
+// Every value of the script at its default.
+Values DefaultValues(const ScriptEntry& entry);
+
 // The generator of the script's form for today's browsers or of its classic form.
 Generator GeneratorFor(const ScriptEntry& entry, bool todaysBrowsers);
 
-void HideAllPanels();
-void ShowSelectedPanel();
+void GenerateDynamicTitleBar(const Values& values, Listing& code);
+void GenerateWeekDayImage(const Values& values, Listing& code);
+void GenerateDateTimeStamp(const Values& values, Listing& code);
+void GenerateNoRightClick(const Values& values, Listing& code);
+void GenerateExpandingWindow(const Values& values, Listing& code);
+void GenerateRandomPage(const Values& values, Listing& code);
+void GenerateBrowserInformation(const Values& values, Listing& code);
+void GenerateReferrer(const Values& values, Listing& code);
+void GenerateWriteAndSlide(const Values& values, Listing& code);
+void GenerateConfirmEntry(const Values& values, Listing& code);
+void GenerateWelcomeCookie(const Values& values, Listing& code);
+void GenerateMarquee(const Values& values, Listing& code);
 
-void GenerateDynamicTitleBar();
-void GenerateWeekDayImage();
-void GenerateDateTimeStamp();
-void GenerateNoRightClick();
-void GenerateExpandingWindow();
-void GenerateRandomPage();
-void GenerateBrowserInformation();
-void GenerateReferrer();
-void GenerateWriteAndSlide();
-void GenerateConfirmEntry();
-void GenerateWelcomeCookie();
-void GenerateMarquee();
-
-void GenerateNoRightClickToday();
-void GenerateExpandingWindowToday();
-void GenerateBrowserInformationToday();
-void GenerateWriteAndSlideToday();
-void GenerateMarqueeToday();
-
-// What both forms of a script write the same way.
-// The lines of Browser Information's table.
-void AddBrowserInformationTable(platform::Strings& code);
-// Expanding Window's link values from its panel, each quoted for its place in the link.
-struct ExpandingLink {
-  QString href;            // the address as a page sends it, in the double-quoted href
-  QString onClickAddress;  // the same as a single-quoted string in the double-quoted onclick
-  QString text;            // the link's text, markup inside the a element
-};
-ExpandingLink ExpandingWindowLink();
-// Marquee's copy for browsers without scripting: the message, as markup inside the NOSCRIPT
-// element, in italics at the size.
-QString MarqueeNoscriptCopy(const QString& message, const QString& size);
+void GenerateNoRightClickToday(const Values& values, Listing& code);
+void GenerateExpandingWindowToday(const Values& values, Listing& code);
+void GenerateBrowserInformationToday(const Values& values, Listing& code);
+void GenerateWriteAndSlideToday(const Values& values, Listing& code);
+void GenerateMarqueeToday(const Values& values, Listing& code);

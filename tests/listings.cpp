@@ -77,7 +77,7 @@ int writeCases(const QString& folder, const QString& casesFile) {
       defaults[name] = controls[name].text();
       controls[name].setText(values[name].toString());
     }
-    GeneratorFor(*entry, testCase["today"].toBool())();
+    Form2->generate(*entry, testCase["today"].toBool());
     save(folder, testCase["name"].toString());
     for (const QString& name : defaults.keys()) controls[name].setText(defaults[name]);
   }
@@ -99,14 +99,14 @@ int main(int argc, char** argv) {
   Form3 = new TForm3;
   for (const ScriptEntry& entry : Catalogue()) {
     const QString name = entry.title.toLower().replace(' ', '-');
-    entry.generator();
+    Form2->generate(entry, false);
     save(folder, name);
     if (!entry.todaysGenerator) continue;
-    entry.todaysGenerator();
+    Form2->generate(entry, true);
     save(folder, name + ".today");
   }
   Form2->Memo1->setPlainText("");
-  GenerateRandomPage();
+  Form2->generate(Catalogue()[5], false);
   save(folder, "random-page-empty");
   return argc == 3 ? writeCases(folder, QString::fromLocal8Bit(argv[2])) : 0;
 }

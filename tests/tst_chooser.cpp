@@ -13,7 +13,7 @@ class ChooserTest : public QObject {
   QList<int> visiblePanels() {
     QList<int> visible;
     for (const ScriptEntry& entry : Catalogue())
-      if ((Form2->*entry.panel)->isVisibleTo(Form2)) visible << entry.position;
+      if ((Form2->*TForm2::controlsOf(entry).panel)->isVisibleTo(Form2)) visible << entry.position;
     return visible;
   }
 

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The Dynamic Title Bar script: its 64 lines at the panel's defaults, and the values that reach
-// them.
-
-#include <QTemporaryDir>
+// The Dynamic Title Bar script: the values of its panel that reach its 64 lines (its golden
+// listing is checked with the others').
 
 #include "TestMain.h"
 #include "scripts/JavaCode.h"
@@ -22,14 +20,6 @@ class DynamicTitleBarTest : public QObject {
   }
 
  private slots:
-  void defaultsSaveAsTheGoldenListing() {
-    GenerateDynamicTitleBar();
-    QTemporaryDir dir;
-    const QString path = dir.filePath("title.html");
-    lines().SaveToFile(path);
-    QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
-  }
-
   void valuesReachTheirLines_data() {
     QTest::addColumn<QStringList>("messages");
     QTest::addColumn<QString>("speed");
@@ -63,7 +53,7 @@ class DynamicTitleBarTest : public QObject {
     QFETCH(QString, speed);
     QFETCH(QStringList, expected);
     setInputs(messages[0], messages[1], messages[2], messages[3], speed);
-    GenerateDynamicTitleBar();
+    Form2->generate(Catalogue()[0], false);
     QCOMPARE(lines().Count(), 64);
     QCOMPARE((QStringList{lines()[13], lines()[14], lines()[15], lines()[16], lines()[22]}),
              expected);
@@ -73,9 +63,9 @@ class DynamicTitleBarTest : public QObject {
 
   void generatingTwiceLeavesOneSnippet() {
     setInputs("first", "b", "c", "d", "1");
-    GenerateDynamicTitleBar();
+    Form2->generate(Catalogue()[0], false);
     setInputs("second", "b", "c", "d", "1");
-    GenerateDynamicTitleBar();
+    Form2->generate(Catalogue()[0], false);
     QCOMPARE(lines().Count(), 64);
     QCOMPARE(lines()[13], QString("message[0] = \"second\";"));
     QVERIFY(!lines().Text().contains("first"));

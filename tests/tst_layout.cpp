@@ -80,10 +80,10 @@ class LayoutTest : public QObject {
 
   void everyPanelHasTheSharedElements() {
     for (const ScriptEntry& entry : Catalogue()) {
-      platform::Panel* panel = Form2->*entry.panel;
+      platform::Panel* panel = Form2->*TForm2::controlsOf(entry).panel;
       QCOMPARE(panel->geometry(), QRect(8, 48, 369, 233));
-      platform::Button* preview = Form2->*entry.previewButton;
-      platform::Button* generate = Form2->*entry.generateButton;
+      platform::Button* preview = Form2->*TForm2::controlsOf(entry).previewButton;
+      platform::Button* generate = Form2->*TForm2::controlsOf(entry).generateButton;
       QCOMPARE(preview->parentWidget(), panel);
       QCOMPARE(preview->text(), QString("Preview"));
       QCOMPARE(preview->geometry(), QRect(16, 200, 83, 25));
@@ -104,7 +104,7 @@ class LayoutTest : public QObject {
   void noTextIsClippedAndNoControlOverlapsAnother() {
     for (const ScriptEntry& entry : Catalogue()) {
       choose(entry.position);  // the check box among the controls of the panel shown
-      platform::Panel* panel = Form2->*entry.panel;
+      platform::Panel* panel = Form2->*TForm2::controlsOf(entry).panel;
       const auto controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
       for (QWidget* control : controls) {
         const QString name =
@@ -200,10 +200,10 @@ class LayoutTest : public QObject {
     QVERIFY(!box->toolTip().isEmpty());
     for (const ScriptEntry& entry : Catalogue()) {
       choose(entry.position);
-      QCOMPARE(box->parentWidget(), Form2->*entry.panel);
+      QCOMPARE(box->parentWidget(), Form2->*TForm2::controlsOf(entry).panel);
       QVERIFY(box->isVisible());
-      const QRect preview = (Form2->*entry.previewButton)->geometry();
-      const QRect generate = (Form2->*entry.generateButton)->geometry();
+      const QRect preview = (Form2->*TForm2::controlsOf(entry).previewButton)->geometry();
+      const QRect generate = (Form2->*TForm2::controlsOf(entry).generateButton)->geometry();
       QVERIFY(box->x() > preview.right() && box->geometry().right() < generate.left());
       QCOMPARE(box->geometry().center().y(), preview.center().y());
       QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(entry.title));
@@ -218,7 +218,7 @@ class LayoutTest : public QObject {
       Form2->CheckBox1->click();
       QCOMPARE(Form2->CheckBox1->Checked(), today);
       for (const ScriptEntry& entry : Catalogue()) {
-        platform::Label* label = Form2->*entry.compatibilityLabel;
+        platform::Label* label = Form2->*TForm2::controlsOf(entry).compatibilityLabel;
         QCOMPARE(label->text(), today ? QString("Today's browsers") : entry.compatibility);
         QCOMPARE(label->y(), 10);
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));

@@ -66,7 +66,7 @@ int runChild(int argc, char** argv) {
   QMetaObject::invokeMethod(
       qApp,
       [&] {
-        (Form2->*Catalogue()[position].previewButton)->click();
+        (Form2->*TForm2::controlsOf(Catalogue()[position]).previewButton)->click();
         out << "LINES " << Form3->Memo1->Lines.Count() << "\n";
         QCoreApplication::exit(0);
       },

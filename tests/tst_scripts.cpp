@@ -6,6 +6,7 @@
 
 #include "TestMain.h"
 #include "scripts/JavaCode.h"
+#include "scripts/Listing.h"
 
 namespace {
 
@@ -35,9 +36,29 @@ QList<int> differingLines(const QStringList& a, const QStringList& b) {
   return differing;
 }
 
-QStringList generate(void (*generator)()) {
-  generator();
-  return lines().Items();
+// The script whose generator it is.
+const ScriptEntry& entryOf(Generator generator) {
+  for (const ScriptEntry& entry : Catalogue())
+    if (entry.generator == generator || entry.todaysGenerator == generator) return entry;
+  Q_UNREACHABLE();
+}
+
+QStringList linesOf(const TextListing& listing) {
+  QStringList lines = listing.text().split('\n');
+  lines.removeLast();  // after the last line's break
+  return lines;
+}
+
+// The generator's lines for what its panel holds now.
+QStringList generate(Generator generator) {
+  TextListing listing;
+  generator(Form2->panelValues(entryOf(generator)), listing);
+  return linesOf(listing);
+}
+
+// A listing's bytes as Save to File writes them.
+QByteArray savedBytes(const TextListing& listing) {
+  return platform::toWindows1252(listing.text(), QLatin1Char('\n'));
 }
 
 }  // namespace
@@ -46,39 +67,27 @@ class ScriptsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void defaultsSaveAsTheGoldenListing_data() {
-    QTest::addColumn<int>("position");
-    QTest::addColumn<int>("lineCount");
-    const int counts[] = {64, 22, 39, 29, 39, 29, 67, 18, 36, 15, 66, 24};
-    for (const ScriptEntry& entry : Catalogue())
-      QTest::newRow(qPrintable(entry.title)) << entry.position << counts[entry.position];
-  }
-  void defaultsSaveAsTheGoldenListing() {
-    QFETCH(int, position);
-    QFETCH(int, lineCount);
-    const ScriptEntry& entry = Catalogue()[position];
-    Catalogue()[(position + 1) % 12].generator();  // another script first: it must not remain
-    entry.generator();
-    entry.generator();
-    QCOMPARE(lines().Count(), lineCount);
-    QTemporaryDir dir;
-    lines().SaveToFile(dir.filePath("out.html"));
-    QCOMPARE(fileBytes(dir.filePath("out.html")), fileBytes(goldenFile(entry)));
-  }
-
-  void todaysFormsSaveAsTheirGoldenListings() {
+  // Every form at its defaults is its golden listing, as the generator gives it alone and as the
+  // window saves it after another script's listing.
+  void defaultsSaveAsTheGoldenListings() {
     int forms = 0;
-    for (const ScriptEntry& entry : Catalogue()) {
-      if (!entry.todaysGenerator) continue;
-      ++forms;
-      entry.generator();  // the classic form first: it must not remain
-      entry.todaysGenerator();
-      QTemporaryDir dir;
-      lines().SaveToFile(dir.filePath("out.html"));
-      QVERIFY2(fileBytes(dir.filePath("out.html")) == fileBytes(goldenFile(entry, ".today")),
-               qPrintable(entry.title));
-    }
-    QCOMPARE(forms, 5);
+    for (const ScriptEntry& entry : Catalogue())
+      for (bool today : {false, true}) {
+        if (today && !entry.todaysGenerator) continue;
+        ++forms;
+        const QByteArray golden = fileBytes(goldenFile(entry, today ? ".today" : ""));
+        QVERIFY(!golden.isEmpty());
+        TextListing listing;
+        GeneratorFor(entry, today)(DefaultValues(entry), listing);
+        QVERIFY2(savedBytes(listing) == golden, qPrintable(entry.title));
+
+        Form2->generate(Catalogue()[(entry.position + 1) % 12], !today);  // it must not remain
+        Form2->generate(entry, today);
+        QTemporaryDir dir;
+        lines().SaveToFile(dir.filePath("out.html"));
+        QVERIFY2(fileBytes(dir.filePath("out.html")) == golden, qPrintable(entry.title));
+      }
+    QCOMPARE(forms, 17);
   }
 
   // Generate Code gives the form the check box chooses; the seven scripts that work in today's
@@ -92,7 +101,7 @@ class ScriptsTest : public QObject {
       for (const ScriptEntry& entry : Catalogue()) {
         Form2->Scripts->setCurrentIndex(entry.position);
         emit Form2->Scripts->activated(entry.position);
-        (Form2->*entry.generateButton)->click();
+        (Form2->*TForm2::controlsOf(entry).generateButton)->click();
         const Generator expected =
             today && entry.todaysGenerator ? entry.todaysGenerator : entry.generator;
         const QStringList shown = lines().Items();

@@ -1,0 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The command line, answered before any window or display is needed: --help, --version, --list
+// (the scripts and their values) and --generate (a listing, as Generate Code makes it and Save to
+// File writes it, for scripts and site builds). Each prints its answer and ends the program:
+// status 0, 2 for a wrong command line, 1 for a file that could not be read or written. Qt's own
+// options and no arguments at all return, and the program starts its windows.
+
+void answerCommandLine(int argc, char** argv);

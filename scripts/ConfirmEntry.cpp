@@ -1,0 +1,25 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Confirm Entry: a question before the page is shown; Cancel goes back.
+
+#include "scripts/JavaCode.h"
+#include "scripts/Quoting.h"
+
+void GenerateConfirmEntry(const Values& values, Listing& code) {
+  const QString question = values["question"];
+
+  code.Add("<!-- ONE STEP TO INSTALL CONFIRM ENTRY:");
+  code.Add("");
+  code.Add("   1. Copy the coding into the HEAD of your HTML document  -->");
+  code.Add("");
+  code.Add("<!-- STEP ONE: Add this code into the HEAD of your HTML document  -->");
+  code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
+  code.Add("");
+  code.Add("<!-- Begin");
+  code.Add("var agree=confirm(\"" + jsString(question) + "\");");
+  code.Add("if (agree)");
+  code.Add("document.write(\"\");");
+  code.Add("else");
+  code.Add("history.go(-1);");
+  code.Add("// End -->");
+  code.Add("</SCRIPT>");
+}

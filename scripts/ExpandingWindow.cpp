@@ -1,0 +1,123 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Expanding Window: a link that opens its page in a window growing to fill the screen. Its classic
+// form and its form for today's browsers, side by side.
+
+#include "scripts/JavaCode.h"
+#include "scripts/Quoting.h"
+
+namespace {
+
+// The link's values, each quoted for its place in the link.
+struct ExpandingLink {
+  QString href;            // the address as a page sends it, in the double-quoted href
+  QString onClickAddress;  // the same as a single-quoted string in the double-quoted onclick
+  QString text;            // the link's text, markup inside the a element
+};
+
+ExpandingLink expandingWindowLink(const Values& values) {
+  const QString address = addressAsSent(values["url"]);
+  return {htmlAttribute(address), htmlAttribute(jsString(address, u'\'')),
+          htmlText(values["link-text"], QLatin1StringView("a"))};
+}
+
+}  // namespace
+
+void GenerateExpandingWindow(const Values& values, Listing& code) {
+  const ExpandingLink link = expandingWindowLink(values);
+
+  code.Add("<!-- TWO STEPS TO INSTALL EXPANDING WINDOW:");
+  code.Add("");
+  code.Add("  1.  Copy the coding into the HEAD of your HTML document");
+  code.Add("  2.  Add the last code into the BODY of your HTML document  -->");
+  code.Add("");
+  code.Add("<!-- STEP ONE: Paste this code into the HEAD of your HTML document  -->");
+  code.Add("<HEAD>");
+  code.Add("");
+  code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
+  code.Add("<!-- Begin");
+  code.Add("function expandingWindow(website) {");
+  code.Add("var heightspeed = 2; // vertical scrolling speed");
+  code.Add("var widthspeed = 7;  // horizontal scrolling speed");
+  code.Add("var leftdist = 0;    // distance to left edge of window");
+  code.Add("var topdist = 0;     // distance to top edge of window");
+  code.Add("if (document.all) {");
+  code.Add("var winwidth = window.screen.availWidth - leftdist;");
+  code.Add("var winheight = window.screen.availHeight - topdist;");
+  code.Add(
+      "var sizer = window.open(\"\", \"\", \"left=\" + leftdist + \",top=\" + topdist + "
+      "\",width=1,height=1,scrollbars=yes\");");
+  code.Add("for (sizeheight = 1; sizeheight < winheight; sizeheight += heightspeed) {");
+  code.Add("sizer.resizeTo(\"1\", sizeheight);");
+  code.Add("}");
+  code.Add("for (sizewidth = 1; sizewidth < winwidth; sizewidth += widthspeed) {");
+  code.Add("sizer.resizeTo(sizewidth, sizeheight);");
+  code.Add("}");
+  code.Add("sizer.location = website;");
+  code.Add("}");
+  code.Add("else");
+  code.Add("window.location = website;");
+  code.Add("}");
+  code.Add("//  End -->");
+  code.Add("</script>");
+  code.Add("</Head>");
+  code.Add("");
+  code.Add("<!-- STEP TWO: Copy this code into the BODY of your HTML document  -->");
+  code.Add("");
+  code.Add("<BODY>");
+  code.Add("");
+  code.Add("<a href=\"" + link.href + "\" onClick=\"expandingWindow('" + link.onClickAddress +
+           "');return false;\">" + link.text + "</a>");
+}
+
+void GenerateExpandingWindowToday(const Values& values, Listing& code) {
+  const ExpandingLink link = expandingWindowLink(values);
+
+  code.Add("<!-- TWO STEPS TO INSTALL EXPANDING WINDOW:");
+  code.Add("");
+  code.Add("  1.  Copy the coding into the HEAD of your HTML document");
+  code.Add("  2.  Add the last code into the BODY of your HTML document  -->");
+  code.Add("");
+  code.Add("<!-- STEP ONE: Paste this code into the HEAD of your HTML document  -->");
+  code.Add("");
+  code.Add("<script>");
+  code.Add("function expandingWindow(website) {");
+  code.Add("  var heightspeed = 2; // vertical scrolling speed");
+  code.Add("  var widthspeed = 7;  // horizontal scrolling speed");
+  code.Add("  var leftdist = 0;    // distance to left edge of window");
+  code.Add("  var topdist = 0;     // distance to top edge of window");
+  code.Add("  var winwidth = window.screen.availWidth - leftdist;");
+  code.Add("  var winheight = window.screen.availHeight - topdist;");
+  code.Add(
+      "  var sizer = window.open(\"\", \"\", \"left=\" + leftdist + \",top=\" + topdist + "
+      "\",width=1,height=1,scrollbars=yes\");");
+  code.Add("  if (!sizer) {");
+  code.Add("    // The browser refused the new window (a popup blocker): the page opens here.");
+  code.Add("    window.location = website;");
+  code.Add("    return;");
+  code.Add("  }");
+  code.Add("  // The window grows a step at a time, from the smallest size the browser allows:");
+  code.Add("  // down to the screen's height, then across to its width; then the page loads.");
+  code.Add("  var sizeheight = 1;");
+  code.Add("  var sizewidth = 1;");
+  code.Add("  function grow() {");
+  code.Add("    if (sizeheight < winheight) {");
+  code.Add("      sizer.resizeTo(1, sizeheight);");
+  code.Add("      sizeheight += heightspeed;");
+  code.Add("    } else if (sizewidth < winwidth) {");
+  code.Add("      sizer.resizeTo(sizewidth, sizeheight);");
+  code.Add("      sizewidth += widthspeed;");
+  code.Add("    } else {");
+  code.Add("      sizer.location = website;");
+  code.Add("      return;");
+  code.Add("    }");
+  code.Add("    sizer.setTimeout(grow, 0);");
+  code.Add("  }");
+  code.Add("  grow();");
+  code.Add("}");
+  code.Add("</script>");
+  code.Add("");
+  code.Add("<!-- STEP TWO: Copy this code into the BODY of your HTML document  -->");
+  code.Add("");
+  code.Add("<a href=\"" + link.href + "\" onclick=\"expandingWindow('" + link.onClickAddress +
+           "'); return false;\">" + link.text + "</a>");
+}

@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Where a generator puts the lines of its snippet, one at a time, top to bottom: the Source Code
+// window's listing, a file on its way to the disk, or a test's text. A line holds no line break
+// of its own. A line may be given as a string-builder expression; it is built once, into a
+// buffer that every line reuses, so a listing of a million lines costs no string per line.
+
+#include <QString>
+#include <QStringView>
+
+class Listing {
+ public:
+  virtual ~Listing() = default;
+
+  template <typename Line>
+  void Add(const Line& line) {
+    line_.clear();
+    line_ += line;
+    addLine(line_);
+  }
+
+ protected:
+  virtual void addLine(QStringView line) = 0;
+
+ private:
+  QString line_;
+};
+
+// A listing kept as one text, each line followed by '\n'.
+class TextListing final : public Listing {
+ public:
+  const QString& text() const { return text_; }
+  int count() const { return count_; }
+
+ protected:
+  void addLine(QStringView line) override {
+    text_ += line;
+    text_ += QLatin1Char('\n');
+    ++count_;
+  }
+
+ private:
+  QString text_;
+  int count_ = 0;
+};

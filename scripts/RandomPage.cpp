@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Random Page: the visitor sent on to one of the listed addresses, picked at random.
+
+#include <charconv>
+
+#include "scripts/JavaCode.h"
+#include "scripts/Quoting.h"
+
+void GenerateRandomPage(const Values& values, Listing& code) {
+  const QString list = values["addresses"];
+  // A line that is empty or holds only blanks names no page: as an address it would send the
+  // visitor to the page itself, again and again.
+  QList<QStringView> addresses;
+  addresses.reserve(list.count(QLatin1Char('\n')) + 1);
+  for (QStringView line : QStringView(list).tokenize(QLatin1Char('\n')))
+    if (!line.trimmed().isEmpty()) addresses << line;
+  // An empty list has no page to pick: every step that would pick one or leave the page is
+  // guarded, so the visitor stays and the choosing loop never runs.
+  const bool empty = addresses.isEmpty();
+  const QString guard = empty ? "if (howMany >= 0) " : "";
+
+  code.Add("<!-- ONE STEP TO INSTALL RANDOM PAGE:");
+  code.Add("");
+  code.Add("  1.  Copy the coding into the HEAD of your HTML document  -->");
+  code.Add("");
+  code.Add("<!-- STEP ONE: Paste this code into the HEAD of your HTML document  -->");
+  code.Add("");
+  code.Add("<HEAD>");
+  code.Add("");
+  code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
+  code.Add("<!-- Begin");
+  code.Add("var howMany = " + QString::number(addresses.size() - 1) +
+           ";  // max number of items listed below");
+  code.Add("var page = new Array(howMany+1);");
+  code.Add("");
+  // Up to 10^6 lines and more: each is built straight into the listing, with no string of its
+  // own for the number or the address.
+  QString encoded, quoted;
+  char number[24];
+  for (qsizetype i = 0; i < addresses.size(); ++i) {
+    const char* const end = std::to_chars(number, number + sizeof number, i).ptr;
+    code.Add(QLatin1StringView("page[") + QLatin1StringView(number, end) +
+             QLatin1StringView("]=\"") + jsString(addressAsSent(addresses[i], encoded), quoted) +
+             QLatin1StringView("\";"));
+  }
+  code.Add("");
+  code.Add("function rndnumber() {");
+  code.Add("var randscript = -1;");
+  code.Add("while (randscript < 0 || randscript > howMany || isNaN(randscript)) {");
+  code.Add("randscript = parseInt(Math.random()*(howMany+1));");
+  code.Add("}");
+  code.Add("return randscript;");
+  code.Add("}");
+  code.Add(guard + "quo = rndnumber();");
+  code.Add(guard + "quox = page[quo];");
+  code.Add(guard + "window.location=(quox);");
+  code.Add("// End -->");
+  code.Add("</SCRIPT>");
+  code.Add("</HEAD>");
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Referrer: the address the visitor came from, shown as text.
+
+#include "scripts/JavaCode.h"
+
+void GenerateReferrer(const Values&, Listing& code) {
+  code.Add("<!-- ONE STEP TO INSTALL REFERRER:");
+  code.Add("");
+  code.Add("   1. Copy the coding into the BODY of your HTML document  -->");
+  code.Add("");
+  code.Add("<!-- STEP ONE: Add this code into the BODY of your HTML document  -->");
+  code.Add("");
+  code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
+  code.Add("<!-- Begin");
+  code.Add("");
+  code.Add("// The referrer info is only printed out when you");
+  code.Add("// follow a link to the page with this script on it!");
+  code.Add("");
+  code.Add("if (document.referrer) {");
+  code.Add("document.write(\"Thanks for visiting us from \");");
+  code.Add(
+      "document.write(document.referrer.replace(/&/g, \"&amp;\").replace(/</g, \"&lt;\")"
+      ".replace(/>/g, \"&gt;\").replace(/\"/g, \"&quot;\"));");
+  code.Add("}");
+  code.Add("// End -->");
+  code.Add("</SCRIPT>");
+}
