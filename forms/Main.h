@@ -107,6 +107,13 @@ class TForm2 : public platform::Form {
   // folder for the program, which gets a copy of what lies beside the preview file in the
   // program's folder (the example day pictures), so the previewed page finds the same things.
   static platform::PrivateFolder previewFolder(const ScriptEntry& entry);
+  // The panel's inputs, in the order of the script's values in the catalogue.
+  QList<QWidget*> inputsOf(int position) const;
+  // What the script's panel holds, as the generator takes it.
+  Values panelValues(const ScriptEntry& entry) const;
+  // Runs the generator of the script's form (today's or the classic one) on its panel's values,
+  // into the Source Code window's listing: what Generate Code and Preview do first.
+  void generate(const ScriptEntry& entry, bool todaysBrowsers);
 
  private:
   // Heading, compatibility label and description.
@@ -117,15 +124,6 @@ class TForm2 : public platform::Form {
   void bindButtons();
   // Puts the check box between the buttons of the visible panel, there and in the tab order.
   void placeBrowsersChoice();
-  // The panel's inputs, in the order of the script's values in the catalogue.
-  QList<QWidget*> inputsOf(int position) const;
-
- public:
-  // What the script's panel holds, as the generator takes it.
-  Values panelValues(const ScriptEntry& entry) const;
-  // Runs the generator of the script's form (today's or the classic one) on its panel's values,
-  // into the Source Code window's listing.
-  void generate(const ScriptEntry& entry, bool todaysBrowsers);
 };
 
 extern TForm2* Form2;

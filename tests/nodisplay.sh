@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Without a desktop the program says so in one line on standard error and exits with status 1:
 # with no display named at all, and with one that cannot be opened. --help and --version answer
-# all the same, since they open no window; an unknown option is refused.
+# all the same, since they open no window; an unknown option is refused as a wrong command line.
 #   nodisplay.sh PROGRAM
 set -uo pipefail
 program=$1
@@ -45,7 +45,7 @@ check 1 "$wayland$missing or the X display :4242" WAYLAND_DISPLAY=wayland-42 \
 # Where the platform is chosen, Qt's own reason.
 check 1 "$name: needs a graphical desktop: could not connect to display :4242" \
   QT_QPA_PLATFORM=xcb DISPLAY=:4242 --
-check 1 "snippetron-ii: Unknown option 'colour'." -- --colour
+check 2 "snippetron-ii: Unknown option 'colour'." -- --colour
 check 0 "" -- --help
 check 0 "" -- --version
 
