@@ -200,19 +200,6 @@ Values valuesFrom(const ScriptEntry& entry, const QStringList& settings) {
   return values;
 }
 
-// The listing's bytes a part at a time, as Save to File writes them.
-platform::FileParts encoded(const QString& text) {
-  static constexpr qsizetype kPart = 1 << 20;
-  return [&text, done = qsizetype(0), part = QByteArray()]() mutable -> QByteArrayView {
-    qsizetype length = std::min(kPart, text.size() - done);
-    if (length == 0) return {};
-    if (done + length < text.size() && text[done + length - 1].isHighSurrogate()) ++length;
-    part = platform::toWindows1252(QStringView(text).sliced(done, length), QLatin1Char('\n'));
-    done += length;
-    return part;
-  };
-}
-
 void writeToStandardOutput(const platform::FileParts& parts) {
   for (QByteArrayView part = parts(); !part.isEmpty(); part = parts()) {
     const char* data = part.data();
@@ -234,9 +221,10 @@ void generate(const QString& name, bool today, const QStringList& settings, cons
   const Values values = valuesFrom(entry, settings);
   TextListing listing;
   GeneratorFor(entry, today)(values, listing);
-  if (output.isEmpty()) return writeToStandardOutput(encoded(listing.text()));
+  if (output.isEmpty())
+    return writeToStandardOutput(platform::toWindows1252InParts(listing.text(), QLatin1Char('\n')));
   try {
-    platform::writeFile(output, encoded(listing.text()));
+    platform::writeFile(output, platform::toWindows1252InParts(listing.text(), QLatin1Char('\n')));
   } catch (const platform::Error& error) {
     stop(kFileFailed, error.message());
   }

@@ -2,7 +2,9 @@
 #pragma once
 // The application object: its title, its main window, the message loop and the default error
 // report. An exception that escapes an event handler abandons that handler, is shown in the error
-// box and the program goes on; no exception ever crosses Qt's own code.
+// box and the program goes on: runHandler catches what the program's own handlers throw, and
+// notify what escapes anything else that an event runs (Qt's own code included) before it can
+// end the program.
 //
 // Without a desktop to show windows on, the program ends before any window with one line on
 // standard error and exit status 1: neither DISPLAY nor WAYLAND_DISPLAY set (and no platform
@@ -34,6 +36,7 @@ class Application : public QApplication {
   // keep instead of their own light colours.
   static bool darkPalette();
 
+  // Delivers the event; an exception thrown while it is handled is shown in the error box.
   bool notify(QObject* receiver, QEvent* event) override;
 };
 

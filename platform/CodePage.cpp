@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/CodePage.h"
 
+#include <algorithm>
+
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -96,6 +98,61 @@ QByteArray toWindows1252(QStringView text, QChar lineBreak) {
 
 QByteArray toWindows1252(QStringView text) {
   return toWindows1252(text, QChar());
+}
+
+namespace {
+
+// Text is encoded in parts of about this many characters.
+constexpr qsizetype kPart = 1 << 20;
+
+}  // namespace
+
+std::function<QByteArrayView()> toWindows1252InParts(QStringView text, QChar lineBreak) {
+  return [text, lineBreak, done = qsizetype(0), part = QByteArray()]() mutable -> QByteArrayView {
+    qsizetype length = std::min(kPart, text.size() - done);
+    if (length == 0) return {};
+    // A surrogate pair stays in one part, so it becomes one character of the code page.
+    if (done + length < text.size() && text[done + length - 1].isHighSurrogate()) ++length;
+    part = toWindows1252(text.sliced(done, length), lineBreak);
+    done += length;
+    return part;
+  };
+}
+
+std::function<QByteArrayView()> toWindows1252InParts(QByteArrayView utf8) {
+  return [utf8, done = qsizetype(0), part = QByteArray()]() mutable -> QByteArrayView {
+    qsizetype size = std::min(kPart, utf8.size() - done);
+    if (size == 0) return {};
+    // A part ends where a character does, so every character is encoded whole.
+    const QByteArrayView rest = utf8.sliced(done);
+    while (size < rest.size() && (static_cast<unsigned char>(rest[size]) & 0xC0) == 0x80) ++size;
+    part = toWindows1252(QString::fromUtf8(rest.first(size)), QLatin1Char('\n'));
+    done += size;
+    return part;
+  };
+}
+
+QString withCrLf(QStringView text, QChar lineBreak) {
+  QString result(text.size() + text.count(lineBreak), Qt::Uninitialized);
+  QChar* out = result.data();
+  for (QChar c : text) {
+    if (c == lineBreak) {
+      *out++ = QLatin1Char('\r');
+      c = QLatin1Char('\n');
+    }
+    *out++ = c;
+  }
+  return result;
+}
+
+QByteArray withCrLf(QByteArrayView utf8) {
+  QByteArray result;
+  result.reserve(utf8.size() + utf8.count('\n'));
+  for (char c : utf8) {
+    if (c == '\n') result += '\r';
+    result += c;
+  }
+  return result;
 }
 
 }  // namespace platform

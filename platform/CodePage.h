@@ -7,7 +7,9 @@
 // into the Source Code window itself reaches this encoding beyond ASCII.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 namespace platform {
 
@@ -19,5 +21,17 @@ QByteArray toWindows1252(QStringView text);
 
 // The same for a text file: each lineBreak character is written as CR LF.
 QByteArray toWindows1252(QStringView text, QChar lineBreak);
+
+// The same a part at a time (each call the next part, an empty one at the end), for writing a
+// long text without holding it whole as bytes. The text must not change while parts are taken.
+std::function<QByteArrayView()> toWindows1252InParts(QStringView text, QChar lineBreak);
+// The same for UTF-8 text whose line breaks are '\n'.
+std::function<QByteArrayView()> toWindows1252InParts(QByteArrayView utf8);
+
+// The text with CR LF in place of each lineBreak character, in one pass (QString::replace grows
+// the string once per line, which is slow for long listings).
+QString withCrLf(QStringView text, QChar lineBreak);
+// UTF-8 text with CR LF for each '\n', in one pass.
+QByteArray withCrLf(QByteArrayView utf8);
 
 }  // namespace platform

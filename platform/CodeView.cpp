@@ -16,17 +16,6 @@
 namespace platform {
 namespace {
 
-// UTF-8 text with CR LF for each line break, written in one pass.
-QByteArray withCrLf(QByteArrayView text) {
-  QByteArray result;
-  result.reserve(text.size() + text.count('\n'));
-  for (char c : text) {
-    if (c == '\n') result += '\r';
-    result += c;
-  }
-  return result;
-}
-
 // Lines go into the component in parts of about this many characters while they are generated.
 constexpr qsizetype kPartSize = 1 << 20;
 
@@ -53,12 +42,16 @@ QColor readableOn(QColor colour, const QColor& paper) {
 
 }  // namespace
 
-// The selected text as the clipboard's plain text, made when a program asks for it. Before the
-// text changes, the view makes it at once, so the copy stays what was selected.
+// Copied text as the clipboard's plain text, with CR LF for each line break, made only when a
+// program asks for it: the one way text leaves the view, for Copy, Ctrl+C, the X11 selection and
+// a drag. Copy's text stays in the view until it changes, when the view makes it at once, so the
+// copy stays what was selected; the others hold the text that QScintilla gave them.
 class ClipboardPromise : public QMimeData {
  public:
   ClipboardPromise(const CodeView& view, qsizetype start, qsizetype end)
       : view_(&view), start_(start), end_(end) {}
+  explicit ClipboardPromise(QByteArray utf8)
+      : view_(nullptr), start_(0), end_(0), held_(std::move(utf8)) {}
 
   QStringList formats() const override {
     return {QStringLiteral("text/plain"), QStringLiteral("text/plain;charset=utf-8")};
@@ -79,14 +72,16 @@ class ClipboardPromise : public QMimeData {
   }
 
  private:
-  // Read in place from the view and written once, with CR LF for each line break.
+  // Read in place from the view (or from the text held) and written once.
   void make() const {
-    if (view_) crLf_ = withCrLf(view_->bytesInPlace(start_, end_));
+    crLf_ = withCrLf(view_ ? view_->bytesInPlace(start_, end_) : QByteArrayView(held_));
+    held_.clear();
     made_ = true;
   }
 
   const CodeView* view_;
   qsizetype start_, end_;
+  mutable QByteArray held_;
   mutable QByteArray crLf_;
   mutable bool made_ = false;
 };
@@ -126,25 +121,8 @@ QString CodeLines::content(QChar* lineSeparator) const {
 
 FileParts CodeLines::BytesInParts() const {
   view_.flush();
-  static constexpr qsizetype kPart = 1 << 20;
-  struct Encoding {
-    qsizetype length;
-    qsizetype done = 0;
-    QByteArray part;
-  };
-  auto state = std::make_shared<Encoding>(
-      Encoding{view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH), 0, {}});
-  const CodeView* view = &view_;
-  return [view, state]() -> QByteArrayView {
-    qsizetype size = std::min(kPart, state->length - state->done);
-    if (size == 0) return {};
-    QByteArrayView bytes = view->bytesInPlace(state->done, state->length);
-    // A part ends where a character does, so every character is encoded whole.
-    while (size < bytes.size() && (static_cast<unsigned char>(bytes[size]) & 0xC0) == 0x80) ++size;
-    state->part = toWindows1252(QString::fromUtf8(bytes.first(size)), QLatin1Char('\n'));
-    state->done += size;
-    return state->part;
-  };
+  const long length = view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+  return toWindows1252InParts(view_.bytesInPlace(0, length));
 }
 
 QString& CodeLines::gathered() {
@@ -281,9 +259,7 @@ bool CodeView::focusNextPrevChild(bool next) {
 }
 
 QMimeData* CodeView::toMimeData(const QByteArray& text, bool) const {
-  auto* copy = new QMimeData;
-  copy->setText(QString::fromUtf8(withCrLf(text)));
-  return copy;
+  return new ClipboardPromise(text);
 }
 
 void CodeView::CopyToClipboard() {

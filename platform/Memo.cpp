@@ -16,21 +16,6 @@
 namespace platform {
 namespace {
 
-// The text with CR LF in place of each separator, in one pass (QString::replace grows the
-// string once per line, which is slow for long listings).
-QString withCrLf(QStringView text, QChar separator) {
-  QString result(text.size() + text.count(separator), Qt::Uninitialized);
-  QChar* out = result.data();
-  for (QChar c : text) {
-    if (c == separator) {
-      *out++ = QLatin1Char('\r');
-      c = QLatin1Char('\n');
-    }
-    *out++ = c;
-  }
-  return result;
-}
-
 // Qt's word wrapping looks for the end of a word before it breaks a line inside it, so one word
 // of n characters costs time in n squared: a pasted line of 10^5 characters without a blank took
 // a second to lay out, 10^6 more than a minute. Text holding a word longer than this wraps
@@ -124,27 +109,9 @@ QByteArray Strings::Bytes() const {
 }
 
 FileParts Strings::BytesInParts() const {
-  // Encoded a part at a time as it is written.
-  static constexpr qsizetype kPart = 1 << 20;
-  struct Encoding {
-    QChar separator;
-    QString text;
-    qsizetype done = 0;
-    QByteArray part;
-  };
-  auto state = std::make_shared<Encoding>();
-  state->text = content(&state->separator);
-  return [state]() -> QByteArrayView {
-    const QString& text = state->text;
-    qsizetype length = std::min(kPart, text.size() - state->done);
-    if (length == 0) return {};
-    // A surrogate pair stays in one part, so it becomes one character of the code page.
-    if (state->done + length < text.size() && text[state->done + length - 1].isHighSurrogate())
-      ++length;
-    state->part = toWindows1252(QStringView(text).sliced(state->done, length), state->separator);
-    state->done += length;
-    return state->part;
-  };
+  auto separator = std::make_shared<QChar>();
+  auto text = std::make_shared<const QString>(content(separator.get()));
+  return [text, parts = toWindows1252InParts(*text, *separator)] { return parts(); };
 }
 
 void Strings::SaveToFile(const QString& path) const {

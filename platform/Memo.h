@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A multi-line text box whose content is also a list of lines (Lines); Tab and Shift+Tab move the
-// focus out of it, as in every other control. Appended lines are gathered in one string, so
+// A multi-line text box whose content is also a list of lines (Lines): Random Page's address
+// list. Tab and Shift+Tab move the focus out of it, as in every other control; pasted text loses
+// its CR, and a copy gets CR LF line breaks. Appended lines are gathered in one string, so
 // appending is amortised O(1), and reach the text document, which is costly per line, only when
-// the memo is on screen or its document is needed. A listing that is generated and saved without
-// being shown (a preview) never builds a document at all; one that is shown goes in in parts, the
-// first screenful at once and the rest between paints, and whole as soon as anything reads it,
-// selects it or touches it. The memo stays the only store of its text: gathered lines are part
-// of it.
+// the memo is on screen or its document is needed: a long list goes in in parts, the first
+// screenful at once and the rest between paints, and whole as soon as anything reads it, selects
+// it or touches it. The memo stays the only store of its text: gathered lines are part of it.
+//
+// Strings, the lines of a text control, is shared with the Source Code window's code view.
 
 #include <QPlainTextEdit>
 

@@ -20,17 +20,22 @@ ExpandingLink expandingWindowLink(const Values& values) {
           htmlText(values["link-text"], QLatin1StringView("a"))};
 }
 
-}  // namespace
-
-void GenerateExpandingWindow(const Values& values, Listing& code) {
-  const ExpandingLink link = expandingWindowLink(values);
-
+// The installation comments that both forms begin with.
+void addInstructions(Listing& code) {
   code.Add("<!-- TWO STEPS TO INSTALL EXPANDING WINDOW:");
   code.Add("");
   code.Add("  1.  Copy the coding into the HEAD of your HTML document");
   code.Add("  2.  Add the last code into the BODY of your HTML document  -->");
   code.Add("");
   code.Add("<!-- STEP ONE: Paste this code into the HEAD of your HTML document  -->");
+}
+
+}  // namespace
+
+void GenerateExpandingWindow(const Values& values, Listing& code) {
+  const ExpandingLink link = expandingWindowLink(values);
+
+  addInstructions(code);
   code.Add("<HEAD>");
   code.Add("");
   code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
@@ -72,12 +77,7 @@ void GenerateExpandingWindow(const Values& values, Listing& code) {
 void GenerateExpandingWindowToday(const Values& values, Listing& code) {
   const ExpandingLink link = expandingWindowLink(values);
 
-  code.Add("<!-- TWO STEPS TO INSTALL EXPANDING WINDOW:");
-  code.Add("");
-  code.Add("  1.  Copy the coding into the HEAD of your HTML document");
-  code.Add("  2.  Add the last code into the BODY of your HTML document  -->");
-  code.Add("");
-  code.Add("<!-- STEP ONE: Paste this code into the HEAD of your HTML document  -->");
+  addInstructions(code);
   code.Add("");
   code.Add("<script>");
   code.Add("function expandingWindow(website) {");

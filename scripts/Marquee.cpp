@@ -14,18 +14,23 @@ QString marqueeNoscriptCopy(const QString& message, const QString& size) {
          "</font></i>";
 }
 
-}  // namespace
-
-void GenerateMarquee(const Values& values, Listing& code) {
-  const QString message = values["message"];
-  const QString size = values["font-size"];
-
+// The installation comments that both forms begin with.
+void addInstructions(Listing& code) {
   code.Add("<!-- ONE STEP TO INSTALL MARQUEE SCROLL:");
   code.Add("");
   code.Add("   1.  Paste the coding into the BODY of your HTML document  -->");
   code.Add("");
   code.Add("<!-- STEP ONE: Copy this code into the BODY of your HTML document  -->");
   code.Add("");
+}
+
+}  // namespace
+
+void GenerateMarquee(const Values& values, Listing& code) {
+  const QString message = values["message"];
+  const QString size = values["font-size"];
+
+  addInstructions(code);
   code.Add("<BODY>");
   code.Add("");
   code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
@@ -52,12 +57,7 @@ void GenerateMarqueeToday(const Values& values, Listing& code) {
   const QString message = values["message"];
   const QString size = values["font-size"];
 
-  code.Add("<!-- ONE STEP TO INSTALL MARQUEE SCROLL:");
-  code.Add("");
-  code.Add("   1.  Paste the coding into the BODY of your HTML document  -->");
-  code.Add("");
-  code.Add("<!-- STEP ONE: Copy this code into the BODY of your HTML document  -->");
-  code.Add("");
+  addInstructions(code);
   code.Add("<script>");
   code.Add("var mesg = \"" + jsString(message) + "\";");
   code.Add("var text = \"<i><font size=" + size + ">\" + mesg + \"</font></i>\";");
