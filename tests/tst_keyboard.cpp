@@ -95,8 +95,7 @@ class KeyboardTest : public QObject {
     choose(7);  // Referrer, whose Preview is disabled
     Form3->Memo1->Lines.Add("kept");
     const QString listing = Form3->Memo1->Lines.Text();
-    QTest::keyClick(Form2->Button15, Qt::Key_Return);
-    QTest::qWait(200);
+    QTest::keyClick(Form2->Button15, Qt::Key_Return);  // a handler would run within the click
     QCOMPARE(Form3->Memo1->Lines.Text(), listing);
     choose(0);
   }

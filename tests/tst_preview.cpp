@@ -195,7 +195,6 @@ class PreviewTest : public QObject {
     emit Form2->Scripts->activated(7);
     QVERIFY(!Form2->Button15->isEnabled());
     Form2->Button15->click();
-    QTest::qWait(200);
     QVERIFY(recorded().isEmpty());
   }
 
@@ -226,8 +225,7 @@ class PreviewTest : public QObject {
                          "/images\". No such file or directory\nLINES 22\n");
     QVERIFY(!QFileInfo::exists(path));
     QVERIFY(!QDir(root.path()).exists("images"));
-    QTest::qWait(300);
-    QVERIFY(recorded().isEmpty());
+    QVERIFY(recorded().isEmpty());  // a preview returns once a browser started or none did
     QCOMPARE(previewIn(root.path(), 3), QString("LINES 0\n"));  // the others still preview
   }
 
@@ -292,8 +290,7 @@ class PreviewTest : public QObject {
     QCOMPARE(
         runCopy(installed.program(), 1, environment),
         "ERROR Cannot create folder \"" + home.filePath("cache") + "\". File exists\nLINES 22\n");
-    QTest::qWait(300);
-    QVERIFY(recorded().isEmpty());
+    QVERIFY(recorded().isEmpty());  // a preview returns once a browser started or none did
   }
 
   // Which browser opens the file where there is no iexplore.exe: each row lists the programs on
@@ -481,8 +478,7 @@ class PreviewTest : public QObject {
       QCOMPARE(::lstat(qPrintable(cache), &status), 0);
       QCOMPARE(status.st_mode & 07777, 0777u);  // not the program's folder: its mode stays
     }
-    QTest::qWait(300);
-    QVERIFY(recorded().isEmpty());
+    QVERIFY(recorded().isEmpty());  // a preview returns once a browser started or none did
   }
 
   // A program folder that others may write is not used (with root, too, who may write any): an

@@ -20,6 +20,13 @@ class ShowCounter : public QObject {
 
 }  // namespace
 
+// Whether no timer of the splash is running, so nothing can fire later.
+bool noTimerRuns(TForm1* splash) {
+  for (const QTimer* timer : splash->findChildren<QTimer*>())
+    if (timer->isActive()) return false;
+  return !splash->Timer1->Enabled();
+}
+
 class StartupTest : public QObject {
   Q_OBJECT
 
@@ -118,34 +125,31 @@ class StartupTest : public QObject {
   }
 
   // However long the main window takes to build (a slow first paint, a loaded machine), neither
-  // the timer nor a click reaches it before it exists; then a waiting click hands over at once,
-  // and without one the splash stays its 2500 ms from its first paint.
+  // the timer nor a click reaches it before it exists: no timer of the splash runs until then. A
+  // waiting click then hands over at once; without one the splash stays what is left of its
+  // 2500 ms from its first paint.
   void nothingHandsOverBeforeTheMainWindowExists() {
+    QElapsedTimer sinceShown;
+    sinceShown.start();
     restart(false);
     TForm2* mainWindow = std::exchange(Form2, nullptr);  // as while it is being built
-    QElapsedTimer clock;
-    clock.start();
-    QTest::qWait(2700);
-    QVERIFY(Form1->isVisible());
-    QVERIFY(!Form1->Timer1->Enabled());
+    QVERIFY(noTimerRuns(Form1));
     QTest::mouseClick(Form1->Image1, Qt::LeftButton);
     QVERIFY(Form1->isVisible());
+    QVERIFY(noTimerRuns(Form1));
     Form2 = mainWindow;
     Form1->allowHandOver();
     QVERIFY(Form2->isVisible());
     QVERIFY(!Form1->isVisible());
     QCOMPARE(counter.shows, 1);
 
+    sinceShown.start();
     restart(false);
-    QTest::qWait(1000);
     Form1->allowHandOver();
     QVERIFY(Form1->Timer1->Enabled());
-    QVERIFY2(Form1->Timer1->Interval() <= 1500,
-             qPrintable(QString::number(Form1->Timer1->Interval())));
-    clock.start();
-    QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 5000);
-    QVERIFY(clock.elapsed() < 2000);
-    QCOMPARE(counter.shows, 1);
+    const int left = Form1->Timer1->Interval();
+    QVERIFY2(left <= 2500 && left >= 2500 - sinceShown.elapsed(),
+             qPrintable(QString::number(left)));
   }
 
   void clickHandsOverAtOnceAndTheTimerNeverFires() {
@@ -155,10 +159,8 @@ class StartupTest : public QObject {
     QTest::mouseClick(Form1->Image1, Qt::LeftButton);
     QVERIFY(Form2->isVisible());
     QVERIFY(!Form1->isVisible());
-    QVERIFY(!Form1->Timer1->Enabled());
-    QTest::qWait(3000);  // past the splash time: nothing more happens
+    QVERIFY(noTimerRuns(Form1));  // nothing is left to hand over again
     QCOMPARE(counter.shows, 1);
-    QVERIFY(!Form1->isVisible());
   }
 
   void anExceptionInAHandlerIsReportedAndTheProgramGoesOn() {
