@@ -81,11 +81,13 @@ if [ "$mode" = package ]; then
 fi
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$build_dir" --parallel
-
 if [ "$mode" = run ]; then
+  # Only the program: the tests and benchmarks are built by the modes that run them.
+  cmake --build "$build_dir" --parallel --target SnippetronII
   exec "$build_dir/SnippetronII"
 fi
+cmake --build "$build_dir" --parallel
+
 if [ "$mode" = bench ]; then
   exec bench/run.sh "$build_dir"
 fi
