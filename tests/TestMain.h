@@ -15,20 +15,32 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 
-#define SNIPPETRON_TEST_MAIN(TestObject)                        \
-  int main(int argc, char** argv) {                             \
-    platform::Application application(argc, argv);              \
-    platform::Application::setTitle("Vantrel - Snippetron II"); \
-    Form1 = new TForm1;                                         \
-    Form2 = new TForm2;                                         \
-    Form3 = new TForm3;                                         \
-    TestObject test;                                            \
-    const int failures = QTest::qExec(&test, argc, argv);       \
-    delete Form3;                                               \
-    delete Form2;                                               \
-    delete Form1;                                               \
-    return failures;                                            \
+// Runs the test object's slots with the real application object, the program's title and the
+// three windows created in start-up order. A test program that is also a helper of its own (a
+// child it starts to save, write or preview) passes the helper, which runs instead where the
+// arguments ask for it and returns its status, else -1.
+template <typename TestObject>
+int runWidgetTests(int argc, char** argv, int (*helper)(int, char**) = nullptr) {
+  if (helper)
+    if (const int status = helper(argc, argv); status >= 0) return status;
+  platform::Application application(argc, argv);
+  platform::Application::setTitle("Vantrel - Snippetron II");
+  Form1 = new TForm1;
+  Form2 = new TForm2;
+  Form3 = new TForm3;
+  int failures = 0;
+  {
+    TestObject test;
+    failures = QTest::qExec(&test, argc, argv);
   }
+  delete Form3;
+  delete Form2;
+  delete Form1;
+  return failures;
+}
+
+#define SNIPPETRON_TEST_MAIN(TestObject) \
+  int main(int argc, char** argv) { return runWidgetTests<TestObject>(argc, argv); }
 
 // Reads a whole file as bytes.
 inline QByteArray fileBytes(const QString& path) {

@@ -500,14 +500,12 @@ class PreviewTest : public QObject {
   }
 };
 
+// The copy of this program that previews one script, when started as one.
+int helper(int argc, char** argv) {
+  return argc > 2 && QByteArray(argv[1]) == "--child" ? runChild(argc, argv) : -1;
+}
+
 int main(int argc, char** argv) {
-  if (argc > 2 && QByteArray(argv[1]) == "--child") return runChild(argc, argv);
-  platform::Application application(argc, argv);
-  platform::Application::setTitle("Vantrel - Snippetron II");
-  Form1 = new TForm1;
-  Form2 = new TForm2;
-  Form3 = new TForm3;
-  PreviewTest test;
-  return QTest::qExec(&test, argc, argv);
+  return runWidgetTests<PreviewTest>(argc, argv, helper);
 }
 #include "tst_preview.moc"

@@ -750,15 +750,14 @@ class SafeSaveTest : public QObject {
   }
 };
 
-int main(int argc, char** argv) {
+// The helpers that the tests start as children: a saver to kill, a writer of another user.
+int helper(int argc, char** argv) {
   if (argc > 2 && QByteArray(argv[1]) == "--save") return runSaver(argc, argv);
   if (argc > 2 && QByteArray(argv[1]) == "--write") return runWriter(argv[2]);
-  platform::Application application(argc, argv);
-  platform::Application::setTitle("Vantrel - Snippetron II");
-  Form1 = new TForm1;
-  Form2 = new TForm2;
-  Form3 = new TForm3;
-  SafeSaveTest test;
-  return QTest::qExec(&test, argc, argv);
+  return -1;
+}
+
+int main(int argc, char** argv) {
+  return runWidgetTests<SafeSaveTest>(argc, argv, helper);
 }
 #include "tst_safesave.moc"
