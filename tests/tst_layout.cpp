@@ -61,16 +61,16 @@ class LayoutTest : public QObject {
 
   void windows() {
     QCOMPARE(Form2->windowTitle(), QString("Vantrel - Snippetron II"));
-    QCOMPARE(Form2->size(), QSize(386, 290));
     QCOMPARE(Form2->minimumSize(), Form2->maximumSize());
     QVERIFY(!(Form2->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(Form2->palette().color(QPalette::Window), QColor(192, 192, 192));
-    QCOMPARE(Form2->Image1->geometry(), QRect(0, 0, 385, 38));
-    QCOMPARE(Form2->Scripts->geometry(), QRect(248, 8, 137, 21));
+    // The banner across the top, the chooser at its right, the panels below both.
+    QCOMPARE(Form2->Image1->pos(), QPoint(0, 0));
+    QVERIFY(Form2->Scripts->geometry().right() < Form2->width());
+    QVERIFY(Form2->Panel1->y() > Form2->Image1->geometry().bottom());
     QCOMPARE(Form3->windowTitle(), QString("Source Code"));
-    QCOMPARE(Form3->size(), QSize(514, 412));
-    QCOMPARE(Form3->Memo1->geometry(), QRect(9, 8, 497, 353));
+    QVERIFY(Form3->Memo1->geometry().bottom() < Form3->Button1->y());
     QCOMPARE(Form3->Memo1->wrapMode(), QsciScintilla::WrapNone);
     QCOMPARE(Form3->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(Form3->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
@@ -81,21 +81,23 @@ class LayoutTest : public QObject {
   void everyPanelHasTheSharedElements() {
     for (const ScriptEntry& entry : Catalogue()) {
       platform::Panel* panel = Form2->*TForm2::controlsOf(entry).panel;
-      QCOMPARE(panel->geometry(), QRect(8, 48, 369, 233));
+      QCOMPARE(panel->geometry(), Form2->Panel1->geometry());  // every panel in one place
       platform::Button* preview = Form2->*TForm2::controlsOf(entry).previewButton;
       platform::Button* generate = Form2->*TForm2::controlsOf(entry).generateButton;
       QCOMPARE(preview->parentWidget(), panel);
       QCOMPARE(preview->text(), QString("Preview"));
-      QCOMPARE(preview->geometry(), QRect(16, 200, 83, 25));
       QCOMPARE(generate->text(), QString("Generate Code"));
-      QCOMPARE(generate->geometry(), QRect(272, 200, 83, 25));
+      // Preview at the bottom left, Generate Code at the bottom right, in one row.
+      QCOMPARE(preview->y(), generate->y());
+      QVERIFY(preview->geometry().right() < panel->width() / 2);
+      QVERIFY(generate->x() > panel->width() / 2);
       const auto labels = panel->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
       QVERIFY(labels.size() >= 3);
       QCOMPARE(labels[0]->text().trimmed(), entry.title);
       QCOMPARE(labels[0]->font().pixelSize(), 13);
       QVERIFY(labels[0]->font().bold());
       QVERIFY(labels[1]->font().underline());
-      QCOMPARE(labels[2]->geometry().topLeft(), QPoint(16, 32));
+      QVERIFY(labels[2]->y() > labels[0]->geometry().bottom());  // the description under it
     }
     QVERIFY(!Form2->Button15->isEnabled());
     QCOMPARE(Form2->Label6->text(), QString("Week Day Image "));

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The twelve generators: each snippet at its panel's defaults, byte for byte as saved, and the
-// cases where the panel's values reach the lines.
+// The generators through the main window: each snippet at its panel's defaults, byte for byte as
+// saved, the form the check box chooses, and how a panel's controls become its values.
 
 #include <QTemporaryDir>
 
@@ -16,24 +16,6 @@ platform::Strings& lines() {
 
 QString goldenFile(const ScriptEntry& entry, const QString& form = {}) {
   return QString(TEST_DATA_DIR "/%1%2.html").arg(entry.title.toLower().replace(' ', '-'), form);
-}
-
-// Both forms of every script, today's where it has one of its own.
-QList<Generator> everyForm() {
-  QList<Generator> forms;
-  for (const ScriptEntry& entry : Catalogue()) {
-    forms << entry.generator;
-    if (entry.todaysGenerator) forms << entry.todaysGenerator;
-  }
-  return forms;
-}
-
-// The lines that differ between two listings of equal length, counted from 1.
-QList<int> differingLines(const QStringList& a, const QStringList& b) {
-  QList<int> differing;
-  for (qsizetype i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) differing << int(i + 1);
-  return differing;
 }
 
 // The script whose generator it is.
@@ -114,162 +96,25 @@ class ScriptsTest : public QObject {
     Form3->close();
   }
 
-  void everySnippetSharesTheCommonShape() {
-    for (Generator form : everyForm()) {
-      const QStringList snippet = generate(form);
-      QVERIFY(snippet[0].startsWith("<!-- ONE STEP TO INSTALL ") ||
-              snippet[0].startsWith("<!-- TWO STEPS TO INSTALL "));
-      QVERIFY(snippet[0].endsWith(':'));
-      QCOMPARE(snippet[1], QString());
-      for (const QString& line : snippet) {
-        QVERIFY2(!line.endsWith(' ') && !line.contains('\t'), qPrintable(line));
-        for (QChar c : line) QVERIFY(c.unicode() < 128);
-      }
-    }
+  // A panel's number is the whole number its text denotes, else the spin edit's minimum.
+  void aPanelReadsItsNumbersAsTheirSpinEditsDo_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("value");
+    QTest::newRow("empty") << ""
+                           << "0";
+    QTest::newRow("a lone minus") << "-"
+                                  << "0";
+    QTest::newRow("signed, leading zeros") << "+007"
+                                           << "7";
+    QTest::newRow("negative") << "-5"
+                              << "-5";
   }
-
-  void dateAndTimeLinesFollowOnlyTheirOwnControls_data() {
-    QTest::addColumn<QString>("dateFace");
-    QTest::addColumn<QString>("dateSize");
-    QTest::addColumn<QString>("timeFace");
-    QTest::addColumn<QString>("timeSize");
-    QTest::addColumn<QString>("line15");
-    QTest::addColumn<QString>("line36");
-    const QString date =
-        "document.write('<font size=\"%1\" face=\"%2\">' + (Stamp.getMonth() + 1) "
-        "+\"/\"+Stamp.getDate()+ \"/\"+ year + '</font><BR>');";
-    const QString time =
-        "document.write('<font size=\"%1\" face=\"%2\">' + Hours + \":\" + Mins + Time + "
-        "'</font>');";
-    QTest::newRow("defaults") << "Arial"
-                              << "2"
-                              << "Arial"
-                              << "0" << date.arg("2", "Arial") << time.arg("0", "Arial");
-    QTest::newRow("time changed") << "Arial"
-                                  << "2"
-                                  << "Times New Roman"
-                                  << "7" << date.arg("2", "Arial")
-                                  << time.arg("7", "Times New Roman");
-    QTest::newRow("date changed") << "Courier New"
-                                  << "-7"
-                                  << "Arial"
-                                  << "0" << date.arg("-7", "Courier New") << time.arg("0", "Arial");
-    QTest::newRow("empty face, emptied size")
-        << ""
-        << ""
-        << " Verdana "
-        << "+3" << date.arg("-7", "") << time.arg("3", " Verdana ");
-  }
-  void dateAndTimeLinesFollowOnlyTheirOwnControls() {
-    QFETCH(QString, dateFace);
-    QFETCH(QString, dateSize);
-    QFETCH(QString, timeFace);
-    QFETCH(QString, timeSize);
-    Form2->ComboBox1->setText(dateFace);
-    Form2->SpinEdit2->setText(dateSize);
-    Form2->ComboBox2->setText(timeFace);
-    Form2->SpinEdit3->setText(timeSize);
-    const QStringList snippet = generate(GenerateDateTimeStamp);
-    QCOMPARE(snippet.size(), 39);
-    QTEST(snippet[14], "line15");
-    QTEST(snippet[35], "line36");
-  }
-
-  void onlyTheInputLinesChange_data() {
-    QTest::addColumn<QString>("script");
-    QTest::addColumn<QStringList>("values");
-    QTest::addColumn<QList<int>>("changed");
-    QTest::addColumn<QString>("line");
-    QTest::newRow("No Right Click, empty")
-        << "No Right Click" << QStringList{""} << QList<int>{17} << "alert(\"\");";
-    QTest::newRow("No Right Click, blanks") << "No Right Click" << QStringList{"  go away "}
-                                            << QList<int>{17} << "alert(\"  go away \");";
-    QTest::newRow("Expanding Window, empty")
-        << "Expanding Window" << QStringList{"", ""} << QList<int>{39}
-        << "<a href=\"\" onClick=\"expandingWindow('');return false;\"></a>";
-    QTest::newRow("Expanding Window, values")
-        << "Expanding Window" << QStringList{"a b.html", "<b>Go</b>"} << QList<int>{39}
-        << "<a href=\"a b.html\" onClick=\"expandingWindow('a b.html');return "
-           "false;\"><b>Go</b></a>";
-    QTest::newRow("Write and Slide")
-        << "Write and Slide" << QStringList{" x "} << QList<int>{10} << "var Message=\" x \";";
-    QTest::newRow("Confirm Entry")
-        << "Confirm Entry" << QStringList{""} << QList<int>{9} << "var agree=confirm(\"\");";
-  }
-  void onlyTheInputLinesChange() {
-    QFETCH(QString, script);
-    QFETCH(QStringList, values);
-    QFETCH(QList<int>, changed);
-    QFETCH(QString, line);
-    const QHash<QString, QList<platform::Edit*>> inputs = {
-        {"No Right Click", {Form2->Edit5}},
-        {"Expanding Window", {Form2->Edit6, Form2->Edit7}},
-        {"Write and Slide", {Form2->Edit8}},
-        {"Confirm Entry", {Form2->Edit9}}};
-    const ScriptEntry* entry = nullptr;
-    for (const ScriptEntry& candidate : Catalogue())
-      if (candidate.title == script) entry = &candidate;
-    QVERIFY(entry);
-    const QStringList before = generate(entry->generator);
-    QStringList defaults;
-    for (platform::Edit* edit : inputs[script]) defaults << edit->Text();
-    for (qsizetype i = 0; i < values.size(); ++i) inputs[script][i]->setText(values[i]);
-    const QStringList after = generate(entry->generator);
-    for (qsizetype i = 0; i < values.size(); ++i) inputs[script][i]->setText(defaults[i]);
-    QCOMPARE(after.size(), before.size());
-    QCOMPARE(differingLines(before, after), changed);
-    QCOMPARE(after[changed.first() - 1], line);
-  }
-
-  void randomPageListCases_data() {
-    QTest::addColumn<QString>("list");
-    QTest::addColumn<QStringList>("entries");
-    QTest::newRow("one line") << "a.html" << QStringList{"page[0]=\"a.html\";"};
-    QTest::newRow("trailing line break") << "a.html\n" << QStringList{"page[0]=\"a.html\";"};
-    QTest::newRow("two trailing line breaks") << "a.html\n\n" << QStringList{"page[0]=\"a.html\";"};
-    QTest::newRow("empty and blank lines are no entries")
-        << "\na\n\n  \n\t\nb\n " << QStringList{"page[0]=\"a\";", "page[1]=\"b\";"};
-    QTest::newRow("quotes and backslashes escaped")
-        << "x.html?q=\"a\"\nC:\\site\\"
-        << QStringList{"page[0]=\"x.html?q=\\\"a\\\"\";", "page[1]=\"C:\\\\site\\\\\";"};
-    QTest::newRow("blanks kept") << "  a  \n b"
-                                 << QStringList{"page[0]=\"  a  \";", "page[1]=\" b\";"};
-    QStringList eleven, elevenEntries;
-    for (int i = 0; i < 11; ++i) {
-      eleven << QString("p%1").arg(i);
-      elevenEntries << QString("page[%1]=\"p%1\";").arg(i);
-    }
-    QTest::newRow("eleventh line has index 10") << eleven.join('\n') << elevenEntries;
-  }
-  void randomPageListCases() {
-    QFETCH(QString, list);
-    QFETCH(QStringList, entries);
-    Form2->Memo1->setPlainText(list);
-    const QStringList snippet = generate(GenerateRandomPage);
-    const auto n = entries.size();
-    QCOMPARE(snippet.size(), 27 + n);
-    QCOMPARE(snippet[10],
-             QString("var howMany = %1;  // max number of items listed below").arg(n - 1));
-    QCOMPARE(snippet.mid(13, n), entries);
-    QCOMPARE(snippet[13 + n], QString());
-    QCOMPARE(snippet[23 + n], QString("window.location=(quox);"));
-    QCOMPARE(snippet.last(), QString("</HEAD>"));
-  }
-
-  void randomPageWithAnEmptyListStaysOnThePage_data() {
-    QTest::addColumn<QString>("list");
-    QTest::newRow("empty") << "";
-    QTest::newRow("blank lines only") << " \n\n\t\n";
-  }
-  void randomPageWithAnEmptyListStaysOnThePage() {
-    QFETCH(QString, list);
-    Form2->Memo1->setPlainText(list);
-    const QStringList snippet = generate(GenerateRandomPage);
-    QCOMPARE(snippet.size(), 27);
-    QCOMPARE(snippet[10], QString("var howMany = -1;  // max number of items listed below"));
-    QCOMPARE(snippet.mid(21, 3), (QStringList{"if (howMany >= 0) quo = rndnumber();",
-                                              "if (howMany >= 0) quox = page[quo];",
-                                              "if (howMany >= 0) window.location=(quox);"}));
+  void aPanelReadsItsNumbersAsTheirSpinEditsDo() {
+    QFETCH(QString, typed);
+    QFETCH(QString, value);
+    Form2->SpinEdit1->setText(typed);
+    QCOMPARE(Form2->panelValues(Catalogue()[0])["speed"], value);
+    Form2->SpinEdit1->setText("200");
   }
 
   void marqueeSizeAndMessage_data() {
@@ -336,13 +181,6 @@ class ScriptsTest : public QObject {
     Form2->Edit9->setText(longText);
     QCOMPARE(generate(GenerateConfirmEntry)[8], "var agree=confirm(\"" + longText + "\");");
     Form2->Edit9->setText("Do you wish to continue?");
-  }
-
-  void welcomeCookieExpiresAYearAfterEachVisit() {
-    const QStringList snippet = generate(GenerateWelcomeCookie);
-    QCOMPARE(snippet[37],
-             QString("     var the_date = new Date(today.getTime() + 365 * 24 * 60 * 60 * 1000);"));
-    QVERIFY(!lines().Text().contains("2023"));
   }
 };
 

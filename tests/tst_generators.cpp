@@ -1,0 +1,240 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The generators as the pure functions they are, with no window or application object: each
+// script's values, in tables, and the lines they reach; the shape every form shares.
+
+#include <QTest>
+
+#include "scripts/JavaCode.h"
+#include "scripts/Listing.h"
+
+namespace {
+
+// The lines of the script's form at its defaults, with the values given changed.
+QStringList generate(int position, const QList<std::pair<const char*, QString>>& changed,
+                     bool today = false) {
+  const ScriptEntry& entry = Catalogue()[position];
+  Values values = DefaultValues(entry);
+  for (const auto& [id, text] : changed) {
+    const ValueSpec* known = nullptr;
+    for (const ValueSpec& value : entry.values)
+      if (value.id == QLatin1StringView(id)) known = &value;
+    if (!known) qFatal("%s takes no value %s", qPrintable(entry.title), id);
+    values.set(known->id, text);
+  }
+  TextListing listing;
+  GeneratorFor(entry, today)(values, listing);
+  QStringList lines = listing.text().split('\n');
+  lines.removeLast();  // after the last line's break
+  return lines;
+}
+
+// Both forms of every script, today's where it has one of its own.
+QList<std::pair<const ScriptEntry*, bool>> everyForm() {
+  QList<std::pair<const ScriptEntry*, bool>> forms;
+  for (const ScriptEntry& entry : Catalogue()) {
+    forms.append({&entry, false});
+    if (entry.todaysGenerator) forms.append({&entry, true});
+  }
+  return forms;
+}
+
+// The lines that differ between two listings of equal length, counted from 1.
+QList<int> differingLines(const QStringList& a, const QStringList& b) {
+  QList<int> differing;
+  for (qsizetype i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) differing << int(i + 1);
+  return differing;
+}
+
+}  // namespace
+
+class GeneratorsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void everySnippetSharesTheCommonShape() {
+    for (const auto& [entry, today] : everyForm()) {
+      const QStringList snippet = generate(entry->position, {}, today);
+      QVERIFY(snippet[0].startsWith("<!-- ONE STEP TO INSTALL ") ||
+              snippet[0].startsWith("<!-- TWO STEPS TO INSTALL "));
+      QVERIFY(snippet[0].endsWith(':'));
+      QCOMPARE(snippet[1], QString());
+      for (const QString& line : snippet) {
+        QVERIFY2(!line.endsWith(' ') && !line.contains('\t'), qPrintable(line));
+        for (QChar c : line) QVERIFY(c.unicode() < 128);
+      }
+    }
+  }
+
+  void dynamicTitleBarValuesReachTheirLines_data() {
+    QTest::addColumn<QStringList>("messages");
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QStringList>("expected");  // lines 14 to 17, then line 23
+    const QString speedLine =
+        "var speed = %1;  // Set the overall speed (larger number = slower action).";
+    QTest::newRow("empty message")
+        << QStringList{"", "b", "c", "d"} << "200"
+        << QStringList{"message[0] = \"\";", "message[1] = \"b\";", "message[2] = \"c\";",
+                       "message[3] = \"d\";", speedLine.arg(200)};
+    QTest::newRow("blanks kept, quotes escaped")
+        << QStringList{"  lead", "trail  ", " ", "say \"hi\""} << "-5"
+        << QStringList{"message[0] = \"  lead\";", "message[1] = \"trail  \";",
+                       "message[2] = \" \";", "message[3] = \"say \\\"hi\\\"\";",
+                       speedLine.arg(-5)};
+  }
+  void dynamicTitleBarValuesReachTheirLines() {
+    QFETCH(QStringList, messages);
+    QFETCH(QString, speed);
+    QFETCH(QStringList, expected);
+    const QStringList lines = generate(0, {{"message-1", messages[0]},
+                                           {"message-2", messages[1]},
+                                           {"message-3", messages[2]},
+                                           {"message-4", messages[3]},
+                                           {"speed", speed}});
+    QCOMPARE(lines.size(), 64);
+    QCOMPARE((QStringList{lines[13], lines[14], lines[15], lines[16], lines[22]}), expected);
+    for (int empty : {2, 4, 6, 8, 18, 19, 24}) QCOMPARE(lines[empty - 1], QString());
+    QCOMPARE(lines[63], QString("</script>"));
+  }
+
+  void dateAndTimeLinesFollowOnlyTheirOwnValues_data() {
+    QTest::addColumn<QString>("dateFace");
+    QTest::addColumn<QString>("dateSize");
+    QTest::addColumn<QString>("timeFace");
+    QTest::addColumn<QString>("timeSize");
+    QTest::addColumn<QString>("line15");
+    QTest::addColumn<QString>("line36");
+    const QString date =
+        "document.write('<font size=\"%1\" face=\"%2\">' + (Stamp.getMonth() + 1) "
+        "+\"/\"+Stamp.getDate()+ \"/\"+ year + '</font><BR>');";
+    const QString time =
+        "document.write('<font size=\"%1\" face=\"%2\">' + Hours + \":\" + Mins + Time + "
+        "'</font>');";
+    QTest::newRow("defaults") << "Arial"
+                              << "2"
+                              << "Arial"
+                              << "0" << date.arg("2", "Arial") << time.arg("0", "Arial");
+    QTest::newRow("time changed") << "Arial"
+                                  << "2"
+                                  << "Times New Roman"
+                                  << "7" << date.arg("2", "Arial")
+                                  << time.arg("7", "Times New Roman");
+    QTest::newRow("date changed") << "Courier New"
+                                  << "-7"
+                                  << "Arial"
+                                  << "0" << date.arg("-7", "Courier New") << time.arg("0", "Arial");
+    QTest::newRow("empty face, blanks kept")
+        << ""
+        << "-7"
+        << " Verdana "
+        << "3" << date.arg("-7", "") << time.arg("3", " Verdana ");
+  }
+  void dateAndTimeLinesFollowOnlyTheirOwnValues() {
+    QFETCH(QString, dateFace);
+    QFETCH(QString, dateSize);
+    QFETCH(QString, timeFace);
+    QFETCH(QString, timeSize);
+    const QStringList snippet = generate(2, {{"date-font", dateFace},
+                                             {"date-size", dateSize},
+                                             {"time-font", timeFace},
+                                             {"time-size", timeSize}});
+    QCOMPARE(snippet.size(), 39);
+    QTEST(snippet[14], "line15");
+    QTEST(snippet[35], "line36");
+  }
+
+  void onlyTheInputLinesChange_data() {
+    QTest::addColumn<int>("script");
+    QTest::addColumn<QStringList>("values");
+    QTest::addColumn<QList<int>>("changed");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("No Right Click, empty")
+        << 3 << QStringList{""} << QList<int>{17} << "alert(\"\");";
+    QTest::newRow("No Right Click, blanks")
+        << 3 << QStringList{"  go away "} << QList<int>{17} << "alert(\"  go away \");";
+    QTest::newRow("Expanding Window, empty")
+        << 4 << QStringList{"", ""} << QList<int>{39}
+        << "<a href=\"\" onClick=\"expandingWindow('');return false;\"></a>";
+    QTest::newRow("Expanding Window, values")
+        << 4 << QStringList{"a b.html", "<b>Go</b>"} << QList<int>{39}
+        << "<a href=\"a b.html\" onClick=\"expandingWindow('a b.html');return "
+           "false;\"><b>Go</b></a>";
+    QTest::newRow("Write and Slide")
+        << 8 << QStringList{" x "} << QList<int>{10} << "var Message=\" x \";";
+    QTest::newRow("Confirm Entry")
+        << 9 << QStringList{""} << QList<int>{9} << "var agree=confirm(\"\");";
+  }
+  void onlyTheInputLinesChange() {
+    QFETCH(int, script);
+    QFETCH(QStringList, values);
+    QFETCH(QList<int>, changed);
+    QFETCH(QString, line);
+    QList<std::pair<const char*, QString>> given;
+    const QList<ValueSpec>& specs = Catalogue()[script].values;
+    for (qsizetype i = 0; i < values.size(); ++i) given.append({specs[i].id.data(), values[i]});
+    const QStringList before = generate(script, {});
+    const QStringList after = generate(script, given);
+    QCOMPARE(after.size(), before.size());
+    QCOMPARE(differingLines(before, after), changed);
+    QCOMPARE(after[changed.first() - 1], line);
+  }
+
+  void randomPageListCases_data() {
+    QTest::addColumn<QString>("list");
+    QTest::addColumn<QStringList>("entries");
+    QTest::newRow("one line") << "a.html" << QStringList{"page[0]=\"a.html\";"};
+    QTest::newRow("trailing line break") << "a.html\n" << QStringList{"page[0]=\"a.html\";"};
+    QTest::newRow("two trailing line breaks") << "a.html\n\n" << QStringList{"page[0]=\"a.html\";"};
+    QTest::newRow("empty and blank lines are no entries")
+        << "\na\n\n  \n\t\nb\n " << QStringList{"page[0]=\"a\";", "page[1]=\"b\";"};
+    QTest::newRow("quotes and backslashes escaped")
+        << "x.html?q=\"a\"\nC:\\site\\"
+        << QStringList{"page[0]=\"x.html?q=\\\"a\\\"\";", "page[1]=\"C:\\\\site\\\\\";"};
+    QTest::newRow("blanks kept") << "  a  \n b"
+                                 << QStringList{"page[0]=\"  a  \";", "page[1]=\" b\";"};
+    QStringList eleven, elevenEntries;
+    for (int i = 0; i < 11; ++i) {
+      eleven << QString("p%1").arg(i);
+      elevenEntries << QString("page[%1]=\"p%1\";").arg(i);
+    }
+    QTest::newRow("eleventh line has index 10") << eleven.join('\n') << elevenEntries;
+  }
+  void randomPageListCases() {
+    QFETCH(QString, list);
+    QFETCH(QStringList, entries);
+    const QStringList snippet = generate(5, {{"addresses", list}});
+    const auto n = entries.size();
+    QCOMPARE(snippet.size(), 27 + n);
+    QCOMPARE(snippet[10],
+             QString("var howMany = %1;  // max number of items listed below").arg(n - 1));
+    QCOMPARE(snippet.mid(13, n), entries);
+    QCOMPARE(snippet[13 + n], QString());
+    QCOMPARE(snippet[23 + n], QString("window.location=(quox);"));
+    QCOMPARE(snippet.last(), QString("</HEAD>"));
+  }
+
+  void randomPageWithAnEmptyListStaysOnThePage_data() {
+    QTest::addColumn<QString>("list");
+    QTest::newRow("empty") << "";
+    QTest::newRow("blank lines only") << " \n\n\t\n";
+  }
+  void randomPageWithAnEmptyListStaysOnThePage() {
+    QFETCH(QString, list);
+    const QStringList snippet = generate(5, {{"addresses", list}});
+    QCOMPARE(snippet.size(), 27);
+    QCOMPARE(snippet[10], QString("var howMany = -1;  // max number of items listed below"));
+    QCOMPARE(snippet.mid(21, 3), (QStringList{"if (howMany >= 0) quo = rndnumber();",
+                                              "if (howMany >= 0) quox = page[quo];",
+                                              "if (howMany >= 0) window.location=(quox);"}));
+  }
+
+  void welcomeCookieExpiresAYearAfterEachVisit() {
+    const QStringList snippet = generate(10, {});
+    QCOMPARE(snippet[37],
+             QString("     var the_date = new Date(today.getTime() + 365 * 24 * 60 * 60 * 1000);"));
+    QVERIFY(!snippet.join('\n').contains("2023"));
+  }
+};
+
+QTEST_APPLESS_MAIN(GeneratorsTest)
+#include "tst_generators.moc"
