@@ -13,16 +13,21 @@
 
 namespace {
 
-// The contrast ratio of two colours, as the Web Content Accessibility Guidelines define it.
+// The contrast ratio of two colours (WCAG 2), from their relative luminance: each channel made
+// linear as the sRGB standard (IEC 61966-2-1) says, then weighted as ITU-R BT.709 weighs them.
 double contrast(const QColor& a, const QColor& b) {
-  auto luminance = [](const QColor& c) {
-    auto channel = [](double v) {
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+  const auto linear = [](double channel) {
+    return channel > 0.04045 ? std::pow((channel + 0.055) / 1.055, 2.4) : channel / 12.92;
   };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  const auto luminance = [&](const QColor& c) {
+    const double weights[] = {0.2126, 0.7152, 0.0722};
+    const double channels[] = {c.redF(), c.greenF(), c.blueF()};
+    double sum = 0;
+    for (int i = 0; i < 3; ++i) sum += weights[i] * linear(channels[i]);
+    return sum + 0.05;
+  };
+  const double lighter = std::max(luminance(a), luminance(b));
+  return lighter / std::min(luminance(a), luminance(b));
 }
 
 // The colour a control's text stands on: the nearest window or panel that fills its background.
@@ -85,20 +90,52 @@ class StyleTest : public QObject {
     QVERIFY(checked > 60);
   }
 
-  // The listing's colours, style by style, on its paper.
+  // The listing as it is drawn, read from its pixels: a snippet with every kind of part that the
+  // colours tell apart (tags, attributes, strings, comments, the script's keywords, numbers),
+  // drawn large and without smoothing, so that every pixel of text is its colour. Every colour
+  // seen on the paper reads well on it.
   void everyColourOfTheListingIsReadable() {
-    QsciLexer* lexer = Form3->Memo1->lexer();
+    platform::CodeView* view = Form3->Memo1;
+    QsciLexer* lexer = view->lexer();
     QVERIFY(lexer);
-    int styles = 0;
-    for (int style = 0; style <= QsciScintillaBase::STYLE_MAX; ++style) {
-      if (lexer->description(style).isEmpty()) continue;
-      ++styles;
-      const double ratio = contrast(lexer->color(style), lexer->paper(style));
-      QVERIFY2(ratio >= 4.5,
-               qPrintable(QString("%1: %2").arg(lexer->description(style)).arg(ratio)));
+    view->SendScintilla(QsciScintillaBase::SCI_SETFONTQUALITY,
+                        QsciScintillaBase::SC_EFF_QUALITY_NON_ANTIALIASED);
+    view->SendScintilla(QsciScintillaBase::SCI_SETZOOM, 8);
+    view->Lines.Clear();
+    for (const char* line :
+         {"<!-- a comment -->", "<a href=\"page.html\" onClick='go(1)'>Text &amp; more</a>",
+          "<SCRIPT LANGUAGE=\"JavaScript\">", "// a script comment",
+          "var x = 42; if (x) { document.write(\"a string\" + 'another'); }", "/* block */",
+          "</SCRIPT>"})
+      view->Lines.Add(QString::fromLatin1(line));
+    Form3->resize(900, 400);
+    Form3->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    view->SendScintilla(QsciScintillaBase::SCI_SETCARETWIDTH, 0);
+    view->SendScintilla(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
+    const QImage drawn = view->viewport()->grab().toImage();
+    view->SendScintilla(QsciScintillaBase::SCI_SETZOOM, 0);
+    view->SendScintilla(QsciScintillaBase::SCI_SETFONTQUALITY,
+                        QsciScintillaBase::SC_EFF_QUALITY_DEFAULT);
+    Form3->hide();
+
+    QHash<QRgb, int> counts;
+    for (int y = 0; y < drawn.height(); ++y)
+      for (int x = 0; x < drawn.width(); ++x) ++counts[drawn.pixel(x, y)];
+    QRgb paper = 0;
+    for (auto [colour, count] : counts.asKeyValueRange())
+      if (count > counts.value(paper)) paper = colour;
+    QCOMPARE(QColor(paper), view->palette().color(QPalette::Base));
+    counts.remove(paper);
+    QVERIFY2(counts.size() >= 6, qPrintable(QString::number(counts.size())));  // kinds of text
+    for (auto [colour, count] : counts.asKeyValueRange()) {
+      const double ratio = contrast(QColor(colour), QColor(paper));
+      QVERIFY2(ratio >= 4.5, qPrintable(QString("%1 (%2 pixels) on %3: %4")
+                                            .arg(QColor(colour).name())
+                                            .arg(count)
+                                            .arg(QColor(paper).name())
+                                            .arg(ratio)));
     }
-    QVERIFY(styles > 50);
-    QCOMPARE(lexer->paper(0), Form3->Memo1->palette().color(QPalette::Base));
   }
 };
 
