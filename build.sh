@@ -26,7 +26,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev l
           libjpeg62-turbo-dev
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ]; then
-  packages+=(xvfb xauth xdotool xclip chromium firefox-esr desktop-file-utils
+  packages+=(xvfb xauth xdotool xclip x11-utils chromium firefox-esr desktop-file-utils
              dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream
              shared-mime-info qt6ct)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
@@ -61,6 +61,9 @@ if [ "$mode" = test ]; then
 fi
 
 if [ "$mode" = package ]; then
+  # Files and folders get Debian's usual modes (0644, 0755) whatever the user's umask, so that
+  # every build gives the same bytes.
+  umask 022
   # A build of its own, with all of Debian's hardening flags, for the package under /usr.
   build_dir=${BUILD_DIR:-build-package}
   export DEB_BUILD_MAINT_OPTIONS=hardening=+all

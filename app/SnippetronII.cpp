@@ -3,6 +3,10 @@
 // application, creates its three windows in order, the splash shown and painted as soon as it
 // exists, and runs the loop.
 
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
+
 #include "app/CommandLine.h"
 #include "forms/Main.h"
 #include "forms/Splash.h"
@@ -23,9 +27,16 @@ int main(int argc, char** argv) {
   // The splash is on the screen while the other two windows are built, and what only they need
   // (the icon, the fonts) waits until it is.
   Form1->showPainted();
+  // Every drawing of the icon at its own size, so that task switchers and docks take the one
+  // that fits them instead of scaling up the smallest: a drawing's @2x or @3x name would make it
+  // count as the 32 pixel one for a scaled screen.
   QIcon icon;
-  for (const char* drawing : {":/icon.png", ":/icon@2x.png", ":/icon@3x.png"})
-    icon.addFile(drawing);
+  for (const char* drawing :
+       {":/icon.png", ":/icon@2x.png", ":/icon@3x.png", ":/icon-128.png", ":/icon-256.png"}) {
+    QImage image(QString::fromLatin1(drawing));
+    image.setDevicePixelRatio(1);
+    icon.addPixmap(QPixmap::fromImage(image));
+  }
   application.setWindowIcon(icon);
   Form2 = new TForm2;
   Form3 = new TForm3;

@@ -61,6 +61,14 @@ if [ -n "${EXPECTED_WM_CLASS:-}" ]; then
   echo "WM_CLASS: $EXPECTED_WM_CLASS"
 fi
 
+# The window's icon reaches the window manager at every size it is drawn at, not one scaled (Qt
+# leaves out the 256 pixel one on X11, whose requests it would not fit).
+sizes=$(xprop -id "$main" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u | tr '\n' ' ')
+for side in 32 64 96 128; do
+  grep -qF "Icon ($side x $side)" <<<"$sizes" || fail "_NET_WM_ICON has no $side x $side image: $sizes"
+done
+echo "_NET_WM_ICON: $sizes"
+
 # Choose Marquee by typing into the chooser, then Preview it.
 click "$main" 300 18
 xdotool key --window "$main" ctrl+a

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as `./build.sh package` builds it: two packages built from two clones of the
-# same commit, in folders of different names, are the same bytes, and lintian --pedantic and
+# same commit, in folders of different names and under umasks 022 and 002, are the same bytes, and lintian --pedantic and
 # appstreamcli validate --pedantic find nothing but what the package tells lintian to expect
 # (its overrides say why) and the placeholder id's two notes. Skipped (status 77) outside a git
 # checkout.
@@ -13,9 +13,12 @@ git -C "$source_folder" rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 packages=()
+# The second clone and its build under another umask, as a user with a private group has it.
 for name in first second-clone; do
-  git clone -q --no-local "$source_folder" "$work/$name" || exit 1
-  (cd "$work/$name" && ./build.sh package >"$work/$name.log" 2>&1) ||
+  mask=022
+  [ "$name" = second-clone ] && mask=002
+  (umask "$mask" && git clone -q --no-local "$source_folder" "$work/$name") || exit 1
+  (umask "$mask" && cd "$work/$name" && ./build.sh package >"$work/$name.log" 2>&1) ||
     { cat "$work/$name.log"; echo "FAIL: the package build in $name failed"; exit 1; }
   packages+=("$(ls "$work/$name"/build-package/*.deb)")
 done
