@@ -93,18 +93,24 @@ int compatibilityLeft(const QString& text) {
   return 288;  // "All Browsers"
 }
 
-// Copies the files beside the preview file (but not the preview itself) into the folder, each
-// where the copy is missing or differs, so a preview there finds what it finds in the program's
-// folder.
-void copyNeighbours(const QString& preview, const PrivateFolder& folder) {
-  const QFileInfo original(preview);
-  for (const QFileInfo& file : original.dir().entryInfoList(QDir::Files)) {
-    if (file.fileName() == original.fileName()) continue;
-    QFile source(file.filePath());
-    if (!source.open(QIODevice::ReadOnly)) continue;  // what cannot be read is not copied
-    const QByteArray bytes = source.readAll();
+// Copies the files of the folder (but no preview file) into the private folder, each where the
+// copy is missing or differs, so a preview there finds what it finds beside the program.
+void copyNeighbours(const QString& source, const PrivateFolder& folder) {
+  for (const QFileInfo& file : QDir(source).entryInfoList(QDir::Files)) {
+    if (file.fileName() == QLatin1String("preview.html")) continue;
+    QFile original(file.filePath());
+    if (!original.open(QIODevice::ReadOnly)) continue;  // what cannot be read is not copied
+    const QByteArray bytes = original.readAll();
     if (folder.readFile(file.fileName()) != bytes) folder.writeFile(file.fileName(), bytes);
   }
+}
+
+// Where an installed program's files are shared data: share/snippetron-ii/ beside the lib/ folder
+// that holds the program; empty for a program run where it was built, whose files lie beside it.
+QString installedDataFolder() {
+  const QString shared =
+      QDir::cleanPath(programFolder() + QStringLiteral("../../share/") + QLatin1String(PACKAGE_NAME));
+  return QFileInfo(shared + QStringLiteral("/images")).isDir() ? shared : QString();
 }
 
 }  // namespace
@@ -439,15 +445,17 @@ void TForm2::GenerateCodeClick(const ScriptEntry& entry) {
 
 PrivateFolder TForm2::previewFolder(const ScriptEntry& entry) {
   const QString program = programFolder();
+  const QString installed = installedDataFolder();
   const QString inside = QFileInfo(entry.previewFile).path();  // "." or "images"
   using Missing = PrivateFolder::Missing;
-  if (canWriteFolder(program))
+  // An installed program never writes into its prefix, root's included.
+  if (installed.isEmpty() && canWriteFolder(program))
     if (std::optional<PrivateFolder> own = PrivateFolder::ifUsable(program))
       return inside == QLatin1String(".") ? std::move(*own) : own->subfolder(inside, Missing::Fail);
   PrivateFolder cache(userCacheFolder(QStringLiteral(PACKAGE_NAME)), Missing::Create);
   if (inside == QLatin1String(".")) return cache;
   PrivateFolder copies = cache.subfolder(inside, Missing::Create);
-  copyNeighbours(program + entry.previewFile, copies);
+  copyNeighbours((installed.isEmpty() ? program : installed + QLatin1Char('/')) + inside, copies);
   return copies;
 }
 

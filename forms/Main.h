@@ -102,10 +102,10 @@ class TForm2 : public platform::Form {
   // file, clears the listing and opens the file in the browser. A failed save stops it there:
   // the listing keeps the lines and no browser starts.
   void PreviewClick(const ScriptEntry& entry);
-  // The folder for the script's preview file: the program's own (or its images folder) where
-  // the user may write there and no one else may; else the same folder in the user's cache
-  // folder for the program, which gets a copy of what lies beside the preview file in the
-  // program's folder (the example day pictures), so the previewed page finds the same things.
+  // The folder for the script's preview file: for a program run where it was built, its own
+  // folder (or its images folder) where the user may write there and no one else may; else, and
+  // always for an installed program, the same folder in the user's cache folder for the program,
+  // which gets a copy of the example day pictures, so the previewed page finds them.
   static platform::PrivateFolder previewFolder(const ScriptEntry& entry);
   // The panel's inputs, in the order of the script's values in the catalogue.
   QList<QWidget*> inputsOf(int position) const;

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The per-user install: installs into a fresh prefix whose path holds blanks, validates the
-# desktop entry, runs the installed program through its launcher on PATH (preview included)
-# under an X server, and uninstalls it without a trace.
+# desktop entry, runs the installed program through its launcher on PATH (its preview in the
+# user's cache folder, never in the prefix) under an X server, and uninstalls it without a trace:
+# no file, no folder it made and no cache.
 #   install.sh BUILD_DIR XCLOSE GOLDEN_FOLDER E2E_SCRIPT
 set -euo pipefail
 build=$1 xclose=$2 golden=$3 e2e=$4
@@ -17,7 +18,7 @@ folder="$prefix/lib/snippetron-ii"
 program="$folder/SnippetronII"
 [ -x "$program" ] || fail "no program in $program"
 for day in sunday monday tuesday wednesday thursday friday saturday; do
-  [ -s "$folder/images/$day.jpg" ] || fail "no $day.jpg"
+  [ -s "$prefix/share/snippetron-ii/images/$day.jpg" ] || fail "no $day.jpg"
 done
 [ "$(readlink -f "$prefix/bin/snippetron-ii")" = "$(readlink -f "$program")" ] ||
   fail "the launcher does not lead to the program"
@@ -34,12 +35,18 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ "$wm_class" = SnippetronII ] || fail "the desktop entry's StartupWMClass is $wm_class"
 echo "installed and validated"
 
-PATH="$prefix/bin:$PATH" E2E_IN_PLACE=1 EXPECTED_WM_CLASS=$wm_class xvfb-run -a -s "-screen 0 1280x1024x24" \
-  "$e2e" snippetron-ii "$xclose" "$golden" || fail "the installed program did not work"
-[ -s "$folder/preview.html" ] || fail "no preview beside the installed program"
+command -v update-desktop-database >/dev/null && update-desktop-database "$prefix/share/applications"
+cache="$XDG_CACHE_HOME/snippetron-ii"
+PATH="$prefix/bin:$PATH" E2E_IN_PLACE=1 E2E_PREVIEW_FOLDER="$cache" EXPECTED_WM_CLASS=$wm_class \
+  xvfb-run -a -s "-screen 0 1280x1024x24" "$e2e" snippetron-ii "$xclose" "$golden" ||
+  fail "the installed program did not work"
+[ -s "$cache/preview.html" ] || fail "no preview in the user's cache folder"
+written=$(find "$prefix" -newer "$entry" -type f -name 'preview*')
+[ -z "$written" ] || fail "the installed program wrote into its prefix: $written"
 
 "$folder/uninstall.sh" >/dev/null
-left=$(find "$prefix" -type f -o -type l)
+left=$(find "$prefix" -mindepth 1)
 [ -z "$left" ] || fail "left after uninstall: $left"
+[ ! -e "$cache" ] || fail "the preview cache is left after uninstall"
 echo "uninstalled"
 echo "1 passed, 0 failed"

@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: builds it with CPack, checks it with lintian (no error), appstreamcli and
 # desktop-file-validate, installs it with dpkg, runs the installed program from PATH under an X
-# server as a user who cannot write its folder (the preview lands in that user's cache folder and
-# the fake browser gets it), and removes it again without a file left behind.
+# server as a user who cannot write its folder and as root (each preview lands in that user's cache
+# folder, never under /usr, and the fake browser gets it), and removes it again without a file
+# left behind.
 # Installing needs root; elsewhere, or where the package is installed already, it is skipped.
 #   package.sh BUILD_DIR XCLOSE GOLDEN_FOLDER E2E_SCRIPT
 set -euo pipefail
@@ -68,7 +69,18 @@ cache="$home/.cache/snippetron-ii"
   "$work/e2e/$(basename "$e2e")" snippetron-ii "$work/e2e/$(basename "$xclose")" "$work/e2e" ||
   fail "the installed program did not work for a user who cannot write its folder"
 [ -s "$cache/preview.html" ] || fail "no preview in the user's cache folder"
-[ ! -e /usr/lib/snippetron-ii/preview.html ] || fail "a preview beside the installed program"
+# Root, who may write anywhere, previews into its own cache folder too: an installed program
+# never writes into /usr.
+root_home="$work/root-home"
+mkdir -p "$root_home"
+HOME="$root_home" XDG_CACHE_HOME="$root_home/.cache" E2E_IN_PLACE=1 \
+  E2E_PREVIEW_FOLDER="$root_home/.cache/snippetron-ii" QT_QPA_PLATFORM=xcb \
+  xvfb-run -a -s "-screen 0 1280x1024x24" \
+  "$work/e2e/$(basename "$e2e")" snippetron-ii "$work/e2e/$(basename "$xclose")" "$work/e2e" ||
+  fail "the installed program did not work for root"
+[ "$(ls -A /usr/lib/snippetron-ii)" = SnippetronII ] ||
+  fail "more than the program in /usr/lib/snippetron-ii: $(ls -A /usr/lib/snippetron-ii)"
+[ "$(ls /usr/share/snippetron-ii/images | wc -l)" = 7 ] || fail "the day pictures are not shared data"
 
 dpkg -r "$package" >/dev/null
 installed=
@@ -78,7 +90,9 @@ while IFS= read -r file; do
   { [ -e "$file" ] || [ -L "$file" ]; } && left+=" $file"
 done <<<"$files"
 [ -z "$left" ] || fail "left after dpkg -r:$left"
-[ ! -e /usr/lib/snippetron-ii ] || fail "/usr/lib/snippetron-ii is left after dpkg -r"
+for folder in /usr/lib/snippetron-ii /usr/share/snippetron-ii; do
+  [ ! -e "$folder" ] || fail "$folder is left after dpkg -r"
+done
 dpkg --purge "$package" >/dev/null  # forgets the package's removal script too
 echo "removed without a trace"
 echo "1 passed, 0 failed"
