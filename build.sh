@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Snippetron II, builds it, and then starts it (run), runs the
 # whole test suite (test), runs the benchmarks (bench), installs it for the current user
@@ -28,7 +29,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev l
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth xdotool xclip x11-utils chromium firefox-esr desktop-file-utils
              dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream
-             shared-mime-info qt6ct)
+             shared-mime-info qt6ct reuse weston qt6-wayland)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi

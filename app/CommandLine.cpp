@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
@@ -24,6 +25,7 @@ namespace {
 constexpr const char* kLicence =
     "Copyright 2026 Vantrel\n"
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
+    "As built, linked with QScintilla (GPL version 3 only), it is passed on under GPL version 3.\n"
     "This is free software: you are free to change and redistribute it.\n"
     "There is NO WARRANTY, to the extent permitted by law.\n";
 

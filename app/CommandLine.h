@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line, answered before any window or display is needed: --help, --version, --list

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Snippetron II: answers its command line (--help, --version, --list, --generate), or starts the
 // application, creates its three windows in order, the splash shown and painted as soon as it

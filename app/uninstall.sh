@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Removes the per-user install of Snippetron II that this script belongs to: every file that the
 # install listed in installed-files beside this script, the folders under its prefix that this

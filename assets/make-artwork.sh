@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's own pictures with ImageMagick: the splash picture (396x125), the main
 # window's banner (385x38), both JPEG, and the 32x32 icon in 256 colours, each at 1x and, for

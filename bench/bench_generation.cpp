@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Generation: every generator with the whole text of its listing, and the Random Page script at
 // 10^3 to 10^6 addresses (generate, whole text, save) against one plain write() of the same

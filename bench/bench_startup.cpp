@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the time from exec() of a program to its first window mapped on the X server, for
 // Snippetron II (its splash window) and for the minimal Qt window, side by side in each

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory (maximum resident set size) of a session of the real program that pastes 10^6
 # addresses into Random Page's list, generates the snippet, selects it all and copies it (the

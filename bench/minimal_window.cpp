@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for start-up and memory: the smallest Qt Widgets program that shows one window
 // of the splash window's size and ends when it is closed.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark against a build: start-up and the sessions on an X server (Xvfb),
 # generation, the Source Code window and pasting on Qt's offscreen platform.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Peak memory (maximum resident set size) of a whole session of the real program on an X server:
 # start, the splash, every script chosen by typing its title and generated, a preview, and

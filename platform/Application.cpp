@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Application.h"
 
@@ -43,8 +44,10 @@ QString displaysTried() {
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
   if (!wayland.isEmpty()) {
     bool noPlugin = false;
+    // Qt could not find the plugin at all; "could not load ... even though it was found" means
+    // it is there but the display did not answer.
     for (const HeldMessage& held : heldBack)
-      noPlugin |= held.text.contains(QLatin1String("platform plugin \"wayland\""));
+      noPlugin |= held.text.contains(QLatin1String("find the Qt platform plugin \"wayland\""));
     tried << QStringLiteral("the Wayland display %1%2")
                  .arg(wayland, noPlugin ? QStringLiteral(" (Qt's Wayland support, qt6-wayland, "
                                                          "is not installed)")

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's 8-bit code page, Windows-1252: the encoding of saved listings. A page that

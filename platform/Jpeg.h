@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Decoding the JPEG pictures built into the program, with libjpeg. It decodes to 24-bit RGB and

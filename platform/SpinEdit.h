@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A single-line box for a whole number with up and down buttons at its right end. It takes only

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Browser Information: a table of the visitor's browser, its version and platform. Its classic form
 // and its form for today's browsers, side by side.

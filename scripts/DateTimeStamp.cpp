@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Date and Time Stamp: the date and time the page was loaded, each in its own face and size.
 

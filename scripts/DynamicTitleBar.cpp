@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Dynamic Title Bar: four messages cycled through the browser's title bar behind a moving slide
 // box.

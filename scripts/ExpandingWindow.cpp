@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Expanding Window: a link that opens its page in a window growing to fill the screen. Its classic
 // form and its form for today's browsers, side by side.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Marquee: a message floating back and forth across the page. Its classic form and its form for
 // today's browsers, side by side.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // No Right Click: a message in place of the right mouse button's menu. Its classic form and its
 // form for today's browsers, side by side.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Welcome Cookie: a greeting with the time of the visitor's last visit, kept in a cookie.
 

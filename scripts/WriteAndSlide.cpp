@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Write and Slide: a text typed into the status line, held, then slid out. Its classic form and its
 // form for today's browsers, side by side.

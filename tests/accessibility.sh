@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program with the accessibility bus of a private D-Bus session and lets
 # accessibility.py read it as a screen reader would (run it under xvfb-run).

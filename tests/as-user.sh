@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program as the ordinary user "nobody" when started as root, so that the cases that
 # permissions decide (which never bind root) run too, with a home and XDG folders of that user's

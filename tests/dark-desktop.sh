@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the command with qt6ct's dark colour scheme as the desktop's palette, set in the fresh
 # XDG_CONFIG_HOME that own-home.sh made.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end run of the real program on an X server (run it under xvfb-run): the splash hands
 # over, the chooser is used by typing, Preview writes the file and starts the (fake) browser,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The per-user install: installs into a fresh prefix whose path holds blanks, validates the
 # desktop entry, runs the installed program through its launcher on PATH (its preview in the

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes what the program's generators produce, as Save to File would, for the browser tests:
 // every script at its panel's defaults as "<title in lower case, blanks as hyphens>.html", and

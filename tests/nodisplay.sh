@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Without a desktop the program says so in one line on standard error and exits with status 1:
 # with no display named at all, and with one that cannot be opened. --help and --version answer

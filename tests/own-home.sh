@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test with a home and XDG folders of its own, made fresh and removed afterwards, so that
 # a test run never reads or writes the settings, caches or file-dialog history of the user who

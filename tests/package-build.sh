@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package as `./build.sh package` builds it: two packages built from two clones of the
 # same commit, in folders of different names and under umasks 022 and 002, are the same bytes, and lintian --pedantic and

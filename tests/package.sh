@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: builds it with CPack, checks it with lintian (no error), appstreamcli and
 # desktop-file-validate, installs it with dpkg, runs the installed program from PATH under an X

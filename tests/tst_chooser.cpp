@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's chooser: completion of typed text, the panel it shows, and the values that
 // panels keep while the user switches between them.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the real program, run without any display: every script's listing in both
 // forms, at its defaults and with hostile values, is byte for byte what the window's Generate

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The generators as the pure functions they are, with no window or application object: each
 // script's values, in tables, and the lines they reach; the shape every form shares.

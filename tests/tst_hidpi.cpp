@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program draws itself on a screen that scales: the spin arrows and the focus ring at
 // 1x, 2x and 3x, each rendered for that scale as a window on such a screen is.

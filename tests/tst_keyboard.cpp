@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program by keyboard alone: Tab and Shift+Tab leave the multi-line boxes without typing a
 // tab, and Return and keypad Enter press the focused button, as Space does.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows' layout as a person sees it: sizes and captions, no text clipped, no control over
 // another, every panel in its place, and the tab order.

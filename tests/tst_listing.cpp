@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The code listing: its lines and text form, saving in the system's code page, and the failures
 // of a save.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Preview: the preview file beside the program, the cleared listing, and the browser started with
 // the file as one argument. A fake browser on PATH records what it was given, so the real spawn

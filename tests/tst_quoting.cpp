@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quoting rules: typed text in a JavaScript string literal, an HTML attribute value (static or
 // written by a script), element text, a literal nested in another, and addresses as a browser

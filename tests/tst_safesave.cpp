@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving never destroys a file: a full file system, a read-only folder or file, a failed rename,
 // symlinks (and links planted in shared folders), owner, group and mode kept, pipes refused, and

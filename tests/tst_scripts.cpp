@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The generators through the main window: each snippet at its panel's defaults, byte for byte as
 // saved, the form the check box chooses, and how a panel's controls become its values.

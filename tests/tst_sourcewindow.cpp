@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Source Code window: Select All, Copy, Save to File through the save dialog and its question
 // before replacing a file, a save that fails, and closing.

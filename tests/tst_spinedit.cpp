@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The spin edit: the keys it takes and refuses, stepping within its limits, and bringing its
 // value into range when the focus leaves, before a button's click handler runs.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the splash hands over to the main window by its timer or by a click on its picture,
 // exactly once; pictures are built in at their sizes; an exception in a handler is reported and

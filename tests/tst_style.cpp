@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The style and the colours the windows take: the classic style with its light colours, a style
 // the user chose (-style, QT_STYLE_OVERRIDE) instead, and a dark palette from the desktop kept,

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Asks a window to close, as a window manager's close button does: sends it WM_DELETE_WINDOW.
 // The end-to-end test runs without a window manager, so it closes windows with this.

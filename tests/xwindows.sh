@@ -1,3 +1,4 @@
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers for driving the program's windows on an X server with xdotool; sourced by the
 # end-to-end test and the session benchmark.

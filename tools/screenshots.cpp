@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes pictures of the three windows, of every panel of the main window and of the save dialog
 // (Qt's own where the desktop has none) on a folder of sample files, for a person to look at:

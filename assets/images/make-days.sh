@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the seven example weekday pictures that the Week Day Image snippet names, one colour and
 # the day's name on each. The results are committed; the build copies them beside the program.

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A clock that the test drives, installed into every page before the page's own scripts: `Date`
 // stands still at the given moment and timers run only when the test moves the clock on with

@@ -1,3 +1,4 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The generated snippets at work in Debian's Chromium and Firefox ESR, both driven by
 // puppeteer-core (Chromium over CDP, Firefox over WebDriver BiDi), the browsers found on PATH.
