@@ -13,7 +13,11 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 root=$(mktemp -d)
 trap 'rm -rf "$root"' EXIT
 prefix="$root/home of a user/.local"
-cmake --install "$build" --prefix "$prefix" >/dev/null
+# Under a umask that leaves group write, as users with a private group have it: the files are
+# 0644 (0755 the programs) and the folders 0755 all the same.
+(umask 002 && cmake --install "$build" --prefix "$prefix" >/dev/null)
+odd=$(find "$prefix" ! -type l ! -perm 0644 ! -perm 0755 -printf '%m %p\n')
+[ -z "$odd" ] || fail "installed with other modes than 0644 and 0755: $odd"
 
 folder="$prefix/lib/snippetron-ii"
 program="$folder/SnippetronII"
