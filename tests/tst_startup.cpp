@@ -147,7 +147,7 @@ class StartupTest : public QObject {
     sinceShown.start();
     restart(false);
     Form1->allowHandOver();
-    QVERIFY(Form1->Timer1->Enabled());
+    QTRY_VERIFY(Form1->Timer1->Enabled());  // from the first paint, if it is still to come
     const int left = Form1->Timer1->Interval();
     QVERIFY2(left <= 2500 && left >= 2500 - sinceShown.elapsed(),
              qPrintable(QString::number(left)));
