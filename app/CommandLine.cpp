@@ -95,7 +95,7 @@ const char* kindName(ValueKind kind) {
 
 // A default as --list shows it: a number as it is, text in double quotes with its line breaks,
 // quotes and backslashes escaped.
-QString shownDefault(const ValueSpec& value) {
+QString shownDefault(const ScriptValue& value) {
   if (value.kind == ValueKind::Number) return value.defaultText;
   QString text = value.defaultText;
   text.replace(QLatin1Char('\\'), QLatin1String("\\\\"))
@@ -104,7 +104,7 @@ QString shownDefault(const ValueSpec& value) {
   return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-QString kindOf(const ValueSpec& value) {
+QString kindOf(const ScriptValue& value) {
   QString kind = QLatin1String(kindName(value.kind));
   if (value.kind == ValueKind::Number && value.minimum < value.maximum)
     kind += QStringLiteral(" %1..%2").arg(value.minimum).arg(value.maximum);
@@ -115,7 +115,7 @@ void list() {
   QTextStream out(stdout);
   for (const ScriptEntry& entry : Catalogue()) {
     out << ScriptId(entry) << "  " << entry.title << '\n';
-    for (const ValueSpec& value : entry.values)
+    for (const ScriptValue& value : entry.values)
       out << "  " << QString(value.id).leftJustified(10) << ' ' << kindOf(value).leftJustified(12)
           << ' ' << shownDefault(value) << '\n';
   }
@@ -154,7 +154,7 @@ QString readText(const QString& name) {
 // The value's text as the command line gives it: @FILE read, a list's CR LF as its panel takes a
 // pasted list, a text's final line break dropped, a number checked and written as its panel
 // writes it.
-QString valueText(const ScriptEntry& entry, const ValueSpec& value, QString text) {
+QString valueText(const ScriptEntry& entry, const ScriptValue& value, QString text) {
   if (text.startsWith(QLatin1String("@@"))) {
     text.remove(0, 1);
   } else if (text.startsWith(QLatin1Char('@'))) {
@@ -185,12 +185,10 @@ Values valuesFrom(const ScriptEntry& entry, const QStringList& settings) {
   for (const QString& setting : settings) {
     const qsizetype equals = setting.indexOf(QLatin1Char('='));
     const QString id = setting.left(equals);
-    const ValueSpec* value = nullptr;
-    for (const ValueSpec& candidate : entry.values)
-      if (candidate.id == id) value = &candidate;
+    const ScriptValue* value = ValueNamed(entry, id);
     if (equals < 0 || !value) {
       QStringList ids;
-      for (const ValueSpec& candidate : entry.values) ids << QString(candidate.id);
+      for (const ScriptValue& candidate : entry.values) ids << QString(candidate.id);
       stop(kWrongCommandLine,
            ids.isEmpty()
                ? QStringLiteral("%1 takes no values, not \"%2\"").arg(ScriptId(entry), setting)

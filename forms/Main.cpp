@@ -48,23 +48,23 @@ const std::array<PanelControls, 12>& panelControls() {
 }
 
 // The catalogue's description of one of a script's values.
-const ValueSpec& spec(int position, const char* id) {
-  for (const ValueSpec& value : Catalogue()[position].values)
-    if (value.id == QLatin1StringView(id)) return value;
-  Q_UNREACHABLE();
+const ScriptValue& catalogueValue(int position, const char* id) {
+  const ScriptValue* value = ValueNamed(Catalogue()[position], QLatin1StringView(id));
+  Q_ASSERT(value);
+  return *value;
 }
 
 Edit* editFor(Panel* panel, int position, const char* id, Bounds bounds) {
-  return new Edit(panel, spec(position, id).defaultText, bounds);
+  return new Edit(panel, catalogueValue(position, id).defaultText, bounds);
 }
 
 SpinEdit* spinEditFor(Panel* panel, int position, const char* id, Bounds bounds) {
-  const ValueSpec& value = spec(position, id);
+  const ScriptValue& value = catalogueValue(position, id);
   return new SpinEdit(panel, value.defaultText.toInt(), value.minimum, value.maximum, bounds);
 }
 
 ComboBox* comboBoxFor(Panel* panel, int position, const char* id, Bounds bounds) {
-  return new ComboBox(panel, spec(position, id).defaultText, bounds);
+  return new ComboBox(panel, catalogueValue(position, id).defaultText, bounds);
 }
 
 // Puts a generator's lines into the Source Code window's listing.
@@ -109,8 +109,8 @@ void copyNeighbours(const QString& source, const PrivateFolder& folder) {
 // Where an installed program's files are shared data: share/snippetron-ii/ beside the lib/ folder
 // that holds the program; empty for a program run where it was built, whose files lie beside it.
 QString installedDataFolder() {
-  const QString shared =
-      QDir::cleanPath(programFolder() + QStringLiteral("../../share/") + QLatin1String(PACKAGE_NAME));
+  const QString shared = QDir::cleanPath(programFolder() + QStringLiteral("../../share/") +
+                                         QLatin1String(PACKAGE_NAME));
   return QFileInfo(shared + QStringLiteral("/images")).isDir() ? shared : QString();
 }
 
@@ -138,11 +138,11 @@ TForm2::TForm2()
   SpinEdit1 = spinEditFor(Panel1, 0, "speed", {192, 92, 57, 22});
   Label5 = new Label(Panel1, "Speed ( higher = slower )", 64, 96, normalFont());
   Label4 = new Label(Panel1, "Messages", 16, 120, normalFont());
-  Label5->setFocusControl(SpinEdit1, spec(0, "speed").caption);
-  Label4->setFocusControl(Edit1, spec(0, "message-1").caption);
-  nameControl(Edit2, spec(0, "message-2").caption);
-  nameControl(Edit3, spec(0, "message-3").caption);
-  nameControl(Edit4, spec(0, "message-4").caption);
+  Label5->setFocusControl(SpinEdit1, catalogueValue(0, "speed").caption);
+  Label4->setFocusControl(Edit1, catalogueValue(0, "message-1").caption);
+  nameControl(Edit2, catalogueValue(0, "message-2").caption);
+  nameControl(Edit3, catalogueValue(0, "message-3").caption);
+  nameControl(Edit4, catalogueValue(0, "message-4").caption);
 
   Scripts = new ComboBox(this, Catalogue()[0].title, {248, 8, 137, 21});
   QStringList titles;
@@ -179,9 +179,9 @@ TForm2::TForm2()
   Label13 = new Label(Panel3, "Font for time", 32, 140, normalFont());
   Label16 = new Label(Panel3, "Size", 248, 140, normalFont());
   Label14->setFocusControl(ComboBox1);
-  Label15->setFocusControl(SpinEdit2, spec(2, "date-size").caption);
+  Label15->setFocusControl(SpinEdit2, catalogueValue(2, "date-size").caption);
   Label13->setFocusControl(ComboBox2);
-  Label16->setFocusControl(SpinEdit3, spec(2, "time-size").caption);
+  Label16->setFocusControl(SpinEdit3, catalogueValue(2, "time-size").caption);
 
   std::tie(Label17, Label18, Label19) = addPanel(
       3,
@@ -204,7 +204,7 @@ TForm2::TForm2()
   Edit7 = editFor(Panel5, 4, "link-text", {192, 120, 161, 21});
   Label24 = new Label(Panel5, "URL of Link", 16, 104, normalFont());
   Label25 = new Label(Panel5, "Text for link", 192, 104, normalFont());
-  Label24->setFocusControl(Edit6, spec(4, "url").caption);
+  Label24->setFocusControl(Edit6, catalogueValue(4, "url").caption);
   Label25->setFocusControl(Edit7);
 
   std::tie(Label26, Label27, Label28) = addPanel(
@@ -214,9 +214,9 @@ TForm2::TForm2()
       "will get redirected them to a random link",
       65);
   Memo1 = new Memo(Panel6, Memo::Wrap::Words, {24, 104, 321, 65});
-  Memo1->setPlainText(spec(5, "addresses").defaultText);
+  Memo1->setPlainText(catalogueValue(5, "addresses").defaultText);
   Label29 = new Label(Panel6, "Type each URL on new line", 112, 176, normalFont());
-  Label29->setFocusControl(Memo1, spec(5, "addresses").caption);
+  Label29->setFocusControl(Memo1, catalogueValue(5, "addresses").caption);
 
   std::tie(Label30, Label31, Label32) = addPanel(
       6,
@@ -402,7 +402,7 @@ Values TForm2::panelValues(const ScriptEntry& entry) const {
   const QList<QWidget*> inputs = inputsOf(entry.position);
   Q_ASSERT(inputs.size() == entry.values.size());
   for (qsizetype i = 0; i < inputs.size(); ++i) {
-    const ValueSpec& value = entry.values[i];
+    const ScriptValue& value = entry.values[i];
     switch (value.kind) {
       case ValueKind::Text:
         values.set(value.id, static_cast<Edit*>(inputs[i])->Text());

@@ -7,17 +7,17 @@ namespace {
 using K = ValueKind;
 using L = QLatin1StringView;
 
-ValueSpec text(const char* id, const char* caption, const char* byDefault) {
+ScriptValue text(const char* id, const char* caption, const char* byDefault) {
   return {L(id), QString::fromLatin1(caption), K::Text, 0, 0, QString::fromLatin1(byDefault)};
 }
-ValueSpec number(const char* id, const char* caption, int minimum, int maximum, int byDefault) {
+ScriptValue number(const char* id, const char* caption, int minimum, int maximum, int byDefault) {
   return {L(id),   QString::fromLatin1(caption), K::Number, minimum,
           maximum, QString::number(byDefault)};
 }
-ValueSpec font(const char* id, const char* caption, const char* byDefault) {
+ScriptValue font(const char* id, const char* caption, const char* byDefault) {
   return {L(id), QString::fromLatin1(caption), K::Font, 0, 0, QString::fromLatin1(byDefault)};
 }
-ValueSpec lines(const char* id, const char* caption, const char* byDefault) {
+ScriptValue lines(const char* id, const char* caption, const char* byDefault) {
   return {L(id), QString::fromLatin1(caption), K::Lines, 0, 0, QString::fromLatin1(byDefault)};
 }
 
@@ -76,9 +76,15 @@ QString ScriptId(const ScriptEntry& entry) {
   return entry.title.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
 }
 
+const ScriptValue* ValueNamed(const ScriptEntry& entry, QAnyStringView id) {
+  for (const ScriptValue& value : entry.values)
+    if (QAnyStringView::equal(value.id, id)) return &value;
+  return nullptr;
+}
+
 Values DefaultValues(const ScriptEntry& entry) {
   Values values;
-  for (const ValueSpec& value : entry.values) values.set(value.id, value.defaultText);
+  for (const ScriptValue& value : entry.values) values.set(value.id, value.defaultText);
   return values;
 }
 

@@ -9,6 +9,7 @@
 // Five scripts also have today's form, for browsers that no longer run the classic one as its
 // panel describes; the classic form stays the default, as pages written with it hold it.
 
+#include <QAnyStringView>
 #include <QHash>
 #include <QLatin1StringView>
 #include <QList>
@@ -22,7 +23,7 @@
 enum class ValueKind { Text, Lines, Number, Font };
 
 // One value a script takes, as its panel shows it.
-struct ValueSpec {
+struct ScriptValue {
   QLatin1StringView id;  // lower-case words joined by '-', from the panel's caption: "message-1"
   QString caption;       // what screen readers call its control
   ValueKind kind;
@@ -50,7 +51,7 @@ struct ScriptEntry {
   int position;  // index of the item in the chooser
   QString title;
   QString compatibility;  // where the classic form works
-  QList<ValueSpec> values;
+  QList<ScriptValue> values;
   Generator generator;
   Generator todaysGenerator;  // null where the classic form works in today's browsers as well
   bool previewEnabled;
@@ -63,6 +64,9 @@ const std::array<ScriptEntry, 12>& Catalogue();
 // A script's id for the command line: its title in lower case, words joined by '-'
 // ("dynamic-title-bar").
 QString ScriptId(const ScriptEntry& entry);
+
+// The script's value by that id, or null where it takes none of that id.
+const ScriptValue* ValueNamed(const ScriptEntry& entry, QAnyStringView id);
 
 // Every value of the script at its default.
 Values DefaultValues(const ScriptEntry& entry);

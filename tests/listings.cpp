@@ -99,7 +99,7 @@ int main(int argc, char** argv) {
   Form2 = new TForm2;
   Form3 = new TForm3;
   for (const ScriptEntry& entry : Catalogue()) {
-    const QString name = entry.title.toLower().replace(' ', '-');
+    const QString name = ScriptId(entry);
     Form2->generate(entry, false);
     save(folder, name);
     if (!entry.todaysGenerator) continue;

@@ -36,7 +36,7 @@ Run run(const QStringList& arguments, const QByteArray& input = {}) {
 }
 
 // Values that any careless quoting would let out of their place, for each kind.
-QString hostile(const ValueSpec& value) {
+QString hostile(const ScriptValue& value) {
   switch (value.kind) {
     case ValueKind::Number:
       return value.minimum < value.maximum ? "-3" : "+0042";
@@ -99,7 +99,7 @@ class CommandLineTest : public QObject {
     QStringList arguments{"--generate", ScriptId(entry)}, texts;
     if (today) arguments << "--today";
     QTemporaryDir dir;
-    for (const ValueSpec& value : entry.values) {
+    for (const ScriptValue& value : entry.values) {
       const QString text = hostileValues ? hostile(value) : value.defaultText;
       texts << text;
       if (!hostileValues) continue;
@@ -119,7 +119,7 @@ class CommandLineTest : public QObject {
     QVERIFY2(printed.out == window, qPrintable(QString::fromLatin1(printed.out.left(2000))));
     typeIntoPanel(entry, [&] {
       QStringList defaults;
-      for (const ValueSpec& value : entry.values) defaults << value.defaultText;
+      for (const ScriptValue& value : entry.values) defaults << value.defaultText;
       return defaults;
     }());
   }
@@ -131,7 +131,7 @@ class CommandLineTest : public QObject {
     int at = 0;
     for (const ScriptEntry& entry : Catalogue()) {
       QCOMPARE(lines.value(at++), ScriptId(entry) + "  " + entry.title);
-      for (const ValueSpec& value : entry.values) {
+      for (const ScriptValue& value : entry.values) {
         const QStringList words = lines.value(at++).simplified().split(' ');
         QCOMPARE(words.value(0), QString(value.id));
       }

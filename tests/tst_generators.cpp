@@ -16,9 +16,7 @@ QStringList generate(int position, const QList<std::pair<const char*, QString>>&
   const ScriptEntry& entry = Catalogue()[position];
   Values values = DefaultValues(entry);
   for (const auto& [id, text] : changed) {
-    const ValueSpec* known = nullptr;
-    for (const ValueSpec& value : entry.values)
-      if (value.id == QLatin1StringView(id)) known = &value;
+    const ScriptValue* known = ValueNamed(entry, QLatin1StringView(id));
     if (!known) qFatal("%s takes no value %s", qPrintable(entry.title), id);
     values.set(known->id, text);
   }
@@ -171,8 +169,8 @@ class GeneratorsTest : public QObject {
     QFETCH(QList<int>, changed);
     QFETCH(QString, line);
     QList<std::pair<const char*, QString>> given;
-    const QList<ValueSpec>& specs = Catalogue()[script].values;
-    for (qsizetype i = 0; i < values.size(); ++i) given.append({specs[i].id.data(), values[i]});
+    const QList<ScriptValue>& described = Catalogue()[script].values;
+    for (qsizetype i = 0; i < values.size(); ++i) given.append({described[i].id.data(), values[i]});
     const QStringList before = generate(script, {});
     const QStringList after = generate(script, given);
     QCOMPARE(after.size(), before.size());

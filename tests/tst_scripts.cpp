@@ -16,7 +16,7 @@ platform::Strings& lines() {
 }
 
 QString goldenFile(const ScriptEntry& entry, const QString& form = {}) {
-  return QString(TEST_DATA_DIR "/%1%2.html").arg(entry.title.toLower().replace(' ', '-'), form);
+  return QString(TEST_DATA_DIR "/%1%2.html").arg(ScriptId(entry), form);
 }
 
 // The script whose generator it is.
