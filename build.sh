@@ -29,7 +29,7 @@ packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev l
 if [ "$mode" = test ]; then
   packages+=(xvfb xauth xdotool xclip x11-utils chromium firefox-esr desktop-file-utils
              dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream
-             shared-mime-info qt6ct reuse weston qt6-wayland)
+             shared-mime-info qt6ct reuse weston qt6-wayland default-jre-headless)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi
@@ -58,7 +58,10 @@ fi
 
 if [ "$mode" = test ]; then
   # puppeteer-core drives Debian's Chromium and Firefox ESR; it downloads no browser of its own.
-  (cd tests/browser && PUPPETEER_SKIP_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error)
+  # No package's install script runs: vnu-jar's would download a Java runtime, where Debian's
+  # serves.
+  (cd tests/browser &&
+    PUPPETEER_SKIP_DOWNLOAD=1 npm ci --ignore-scripts --no-audit --no-fund --loglevel=error)
 fi
 
 if [ "$mode" = package ]; then

@@ -4,10 +4,11 @@
 // and its form for today's browsers, side by side.
 
 #include "scripts/JavaCode.h"
+#include "scripts/Placing.h"
 
 namespace {
 
-// The table that both forms write.
+// The table the classic form writes while the page loads.
 void addBrowserInformationTable(Listing& code) {
   code.Add("document.write(\"<CENTER>\");");
   code.Add("document.write(\"<TABLE BORDER=2>\");");
@@ -92,22 +93,73 @@ void GenerateBrowserInformationToday(const Values&, Listing& code) {
   code.Add("<!-- STEP ONE: Copy this code into the BODY of your HTML document  -->");
   code.Add("");
   code.Add("<script>");
-  code.Add("// The browser's name and version, from the user-agent text. Browsers built on");
-  code.Add("// another's engine name both, so their own names are looked for first.");
-  code.Add("var navName = navigator.appName;");
-  code.Add("var brNum = navigator.appVersion;");
+  code.Add("// A table of the visitor's browser, by its own name and major version, its platform,");
+  code.Add("// and whether Java is enabled, where this script stands in the page.");
+  code.Add("(function () {");
+  code.Add("  var agent = navigator.userAgent;");
   code.Add(
-      "var browsers = [[\"Edg\", \"Edge\"], [\"OPR\", \"Opera\"], [\"Firefox\", \"Firefox\"],");
-  code.Add("                [\"Chrome\", \"Chrome\"], [\"Version\", \"Safari\"]];");
-  code.Add("for (var i = 0; i < browsers.length; i++) {");
-  code.Add("  var found = navigator.userAgent.indexOf(browsers[i][0] + \"/\");");
-  code.Add("  if (found != -1) {");
-  code.Add("    navName = browsers[i][1];");
+      "  // Browsers built on another's engine name that engine too in their user-agent text,");
+  code.Add("  // so their own names are looked for first; the engines' own browsers come last.");
+  code.Add("  var ownNames = [[\"EdgiOS\", \"Edge\"], [\"EdgA\", \"Edge\"], [\"Edg\", \"Edge\"],");
+  code.Add("                  [\"CriOS\", \"Chrome\"], [\"FxiOS\", \"Firefox\"],");
   code.Add(
-      "    brNum = parseInt(navigator.userAgent.substring(found + browsers[i][0].length + 1));");
-  code.Add("    break;");
+      "                  [\"SamsungBrowser\", \"Samsung Internet\"], [\"Vivaldi\", \"Vivaldi\"],");
+  code.Add("                  [\"OPR\", \"Opera\"], [\"OPT\", \"Opera\"]];");
+  code.Add("  var engineNames = [[\"Firefox\", \"Firefox\"], [\"Chrome\", \"Chrome\"],");
+  code.Add("                     [\"Chromium\", \"Chromium\"], [\"Version\", \"Safari\"]];");
+  code.Add("  function named(names) {");
+  code.Add("    for (var i = 0; i < names.length; i++) {");
+  code.Add("      var found = agent.match(new RegExp(\"\\\\b\" + names[i][0] + \"/(\\\\d+)\"));");
+  code.Add("      if (found) return { name: names[i][1], version: found[1] };");
+  code.Add("    }");
+  code.Add("    return null;");
   code.Add("  }");
-  code.Add("}");
-  addBrowserInformationTable(code);
+  code.Add("  // Browsers that tell their brands (navigator.userAgentData) also list their engine");
+  code.Add("  // and a made-up brand that tests how pages read the list.");
+  code.Add("  function branded() {");
+  code.Add("    var brands = (navigator.userAgentData && navigator.userAgentData.brands) || [];");
+  code.Add("    brands = brands.filter(function (b) { return !/not.a.brand/i.test(b.brand); });");
+  code.Add(
+      "    var own = brands.filter(function (b) { return b.brand !== \"Chromium\"; })[0] || "
+      "brands[0];");
+  code.Add(
+      "    return own ? { name: own.brand.replace(/^(Google|Microsoft) /, \"\"), version: "
+      "own.version } : null;");
+  code.Add("  }");
+  code.Add("  // Anything else: the first program the user-agent text names.");
+  code.Add("  function unknown() {");
+  code.Add("    var product = agent.match(/\\b(?!Mozilla\\/)([A-Za-z][\\w.-]*)\\/(\\d+)/);");
+  code.Add(
+      "    return product ? { name: \"Unknown (\" + product[1] + \")\", version: product[2] } "
+      ": { name: \"Unknown\", version: \"Unknown\" };");
+  code.Add("  }");
+  code.Add("  var browser = named(ownNames) || branded() || named(engineNames) || unknown();");
+  code.Add("  var rows = [[\"Browser Name : \", browser.name],");
+  code.Add("              [\"Platform Name : \", navigator.platform],");
+  code.Add("              [\"Browser Version : \", browser.version],");
+  code.Add(
+      "              [\"Is Java enabled ? : \", navigator.javaEnabled() ? \"Yes\" : \"No\"]];");
+  code.Add("  var border = \"border: 1px inset #808080; padding: 1px 4px\";");
+  code.Add("  var table = document.createElement(\"table\");");
+  code.Add("  table.style.cssText = \"margin: 0 auto; border: 2px outset #808080\";");
+  code.Add("  var caption = table.createCaption();");
+  code.Add("  caption.style.fontWeight = \"bold\";");
+  code.Add("  caption.textContent = \"Your Browser Informations\";");
+  code.Add("  var body = table.createTBody();");
+  code.Add("  rows.forEach(function (row) {");
+  code.Add("    var line = body.insertRow();");
+  code.Add("    var header = document.createElement(\"th\");");
+  code.Add("    header.scope = \"row\";");
+  code.Add(
+      "    header.style.cssText = \"text-align: left; background: #c0c0c0; color: #000; \" + "
+      "border;");
+  code.Add("    header.textContent = row[0];");
+  code.Add("    line.appendChild(header);");
+  code.Add("    var cell = line.insertCell();");
+  code.Add("    cell.style.cssText = border;");
+  code.Add("    cell.textContent = row[1];");
+  code.Add("  });");
+  addWhereTheScriptStands(code, QLatin1StringView("table"));
+  code.Add("})();");
   code.Add("</script>");
 }

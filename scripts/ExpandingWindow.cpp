@@ -81,13 +81,16 @@ void GenerateExpandingWindowToday(const Values& values, Listing& code) {
   addInstructions(code);
   code.Add("");
   code.Add("<script>");
-  code.Add("function expandingWindow(website) {");
-  code.Add("  var heightspeed = 2; // vertical scrolling speed");
-  code.Add("  var widthspeed = 7;  // horizontal scrolling speed");
+  code.Add("// The one name this script gives the page: the link's click calls it.");
+  code.Add("window.expandingWindow = function (website) {");
+  code.Add(
+      "  var steps = 30;      // steps down, then as many across: about a second on any screen");
   code.Add("  var leftdist = 0;    // distance to left edge of window");
   code.Add("  var topdist = 0;     // distance to top edge of window");
   code.Add("  var winwidth = window.screen.availWidth - leftdist;");
   code.Add("  var winheight = window.screen.availHeight - topdist;");
+  code.Add("  var heightspeed = Math.ceil(winheight / steps); // vertical growth per step");
+  code.Add("  var widthspeed = Math.ceil(winwidth / steps);   // horizontal growth per step");
   code.Add(
       "  var sizer = window.open(\"\", \"\", \"left=\" + leftdist + \",top=\" + topdist + "
       "\",width=1,height=1,scrollbars=yes\");");
@@ -100,21 +103,35 @@ void GenerateExpandingWindowToday(const Values& values, Listing& code) {
   code.Add("  // down to the screen's height, then across to its width; then the page loads.");
   code.Add("  var sizeheight = 1;");
   code.Add("  var sizewidth = 1;");
+  code.Add("  var waited = 0;");
   code.Add("  function grow() {");
   code.Add("    if (sizeheight < winheight) {");
+  code.Add("      sizeheight = Math.min(sizeheight + heightspeed, winheight);");
   code.Add("      sizer.resizeTo(1, sizeheight);");
-  code.Add("      sizeheight += heightspeed;");
   code.Add("    } else if (sizewidth < winwidth) {");
+  code.Add("      sizewidth = Math.min(sizewidth + widthspeed, winwidth);");
   code.Add("      sizer.resizeTo(sizewidth, sizeheight);");
-  code.Add("      sizewidth += widthspeed;");
-  code.Add("    } else {");
+  code.Add(
+      "    } else if (sizer.outerWidth * 2 >= winwidth && sizer.outerHeight * 2 >= winheight) {");
+  code.Add(
+      "      // Grown, or opened at a size of the browser's choosing that is not small: the page");
+  code.Add(
+      "      // loads there, cut off from this page, as a link that opens a new window would.");
+  code.Add("      sizer.opener = null;");
   code.Add("      sizer.location = website;");
   code.Add("      return;");
+  code.Add("    } else if (++waited > 30) {");
+  code.Add(
+      "      // The browser keeps the window small (it lets no page resize windows): the page");
+  code.Add("      // opens here instead.");
+  code.Add("      sizer.close();");
+  code.Add("      window.location = website;");
+  code.Add("      return;");
   code.Add("    }");
-  code.Add("    sizer.setTimeout(grow, 0);");
+  code.Add("    sizer.setTimeout(grow, 16);");
   code.Add("  }");
   code.Add("  grow();");
-  code.Add("}");
+  code.Add("};");
   code.Add("</script>");
   code.Add("");
   code.Add("<!-- STEP TWO: Copy this code into the BODY of your HTML document  -->");

@@ -4,12 +4,15 @@
 // today's browsers, side by side.
 
 #include "scripts/JavaCode.h"
+#include "scripts/Placing.h"
 #include "scripts/Quoting.h"
+
+#include <algorithm>
 
 namespace {
 
-// The copy for browsers without scripting: the message, as markup inside the NOSCRIPT element,
-// in italics at the size.
+// The classic copy for browsers without scripting: the message, as markup inside the NOSCRIPT
+// element, in italics at the size.
 QString marqueeNoscriptCopy(const QString& message, const QString& size) {
   return "<i><font size=" + size + ">" + htmlText(message, QLatin1StringView("noscript")) +
          "</font></i>";
@@ -23,6 +26,16 @@ void addInstructions(Listing& code) {
   code.Add("");
   code.Add("<!-- STEP ONE: Copy this code into the BODY of your HTML document  -->");
   code.Add("");
+}
+
+// The CSS size of what <font size=N> shows: a number with a sign is relative to size 3; sizes
+// are kept between 1 and 7.
+QString cssFontSize(const QString& size) {
+  static const char* const keywords[] = {"x-small", "small",    "medium",   "large",
+                                         "x-large", "xx-large", "xxx-large"};
+  const bool relative = size.startsWith(u'+') || size.startsWith(u'-');
+  const int number = (relative ? 3 : 0) + size.toInt();
+  return QString::fromLatin1(keywords[std::clamp(number, 1, 7) - 1]);
 }
 
 }  // namespace
@@ -56,34 +69,85 @@ void GenerateMarquee(const Values& values, Listing& code) {
 
 void GenerateMarqueeToday(const Values& values, Listing& code) {
   const QString message = values["message"];
-  const QString size = values["font-size"];
+  const QString style = "font-size: " + cssFontSize(values["font-size"]);
 
   addInstructions(code);
   code.Add("<script>");
-  code.Add("var mesg = \"" + jsString(message) + "\";");
-  code.Add("var text = \"<i><font size=" + size + ">\" + mesg + \"</font></i>\";");
-  code.Add("// The message floats back and forth across the page, first towards the right, at");
-  code.Add("// about 70 pixels a second; for a visitor who asked for less motion it stands still.");
+  code.Add(
+      "// The message floats back and forth in a line of its own, first away from the side its");
+  code.Add(
+      "// text starts on (from the left on a left-to-right page), at about 70 pixels a second;");
+  code.Add(
+      "// the line clips it, so no message widens the page. It pauses while the pointer is on");
+  code.Add("// it or the focus is in it, and its button pauses and resumes it. For a visitor who");
+  code.Add("// asks for less motion it stands still, wrapped to the line's width.");
   code.Add("(function () {");
+  code.Add("  var mesg = \"" + jsString(message) + "\";");
+  code.Add("  var marquee = document.createElement(\"div\");");
+  code.Add("  var line = document.createElement(\"div\");");
+  code.Add("  var text = document.createElement(\"i\");");
+  code.Add("  var button = document.createElement(\"button\");");
+  code.Add("  marquee.setAttribute(\"data-marquee\", \"\");");
+  code.Add("  marquee.style.cssText = \"display: flex; align-items: center; gap: 0.5em\";");
+  code.Add("  line.style.cssText = \"flex: 1; min-width: 0; overflow: hidden\";");
+  code.Add("  text.style.cssText = \"display: inline-block; " + style + "\";");
+  code.Add("  text.innerHTML = mesg;");
+  code.Add("  button.type = \"button\";");
+  code.Add("  line.appendChild(text);");
+  code.Add("  marquee.appendChild(line);");
+  code.Add("  marquee.appendChild(button);");
+  code.Add("  var lessMotion = window.matchMedia(\"(prefers-reduced-motion: reduce)\");");
+  code.Add("  var paused = false, pointed = false, focused = false;");
+  code.Add("  var animation = null;");
+  code.Add("  function update() {");
+  code.Add("    button.hidden = lessMotion.matches;");
+  code.Add("    button.textContent = paused ? \"Resume\" : \"Pause\";");
+  code.Add("    text.style.whiteSpace = lessMotion.matches ? \"normal\" : \"nowrap\";");
+  code.Add("    if (lessMotion.matches) {");
+  code.Add("      if (animation) animation.cancel();");
+  code.Add("      animation = null;");
+  code.Add("      return;");
+  code.Add("    }");
+  code.Add("    // A message wider than its line floats the other way, so that all of it is seen.");
+  code.Add("    var room = line.clientWidth - text.offsetWidth;");
+  code.Add("    var shift = getComputedStyle(line).direction === \"rtl\" ? -room : room;");
   code.Add(
-      "  document.write(\"<div data-marquee><span style=\\\"display: inline-block; "
-      "position: relative; white-space: nowrap\\\"></span></div>\");");
-  code.Add("  var tracks = document.querySelectorAll(\"div[data-marquee]\");");
-  code.Add("  var track = tracks[tracks.length - 1];");
-  code.Add("  var message = track.firstChild;");
-  code.Add("  message.innerHTML = text;");
-  code.Add("  if (window.matchMedia(\"(prefers-reduced-motion: reduce)\").matches) return;");
-  code.Add("  // A message wider than the page floats the other way, so that all of it is seen.");
-  code.Add("  var distance = Math.max(Math.abs(track.clientWidth - message.offsetWidth), 70);");
+      "    var frames = [{ transform: \"none\" }, { transform: \"translateX(\" + shift + \"px)\" "
+      "}];");
+  code.Add("    var duration = Math.max(Math.abs(room), 70) / 70 * 1000;");
+  code.Add("    if (animation) {");
+  code.Add("      animation.effect.setKeyframes(frames);");
+  code.Add("      animation.effect.updateTiming({ duration: duration });");
+  code.Add("    } else {");
   code.Add(
-      "  message.animate([{ left: \"0\", transform: \"none\" }, "
-      "{ left: \"100%\", transform: \"translateX(-100%)\" }],");
+      "      animation = text.animate(frames, "
+      "{ duration: duration, direction: \"alternate\", iterations: Infinity });");
+  code.Add("    }");
+  code.Add("    if (paused || pointed || focused) animation.pause();");
+  code.Add("    else animation.play();");
+  code.Add("  }");
+  code.Add("  function when(target, event, change) {");
+  code.Add("    target.addEventListener(event, function (e) { change(e); update(); });");
+  code.Add("  }");
+  code.Add("  when(button, \"click\", function () { paused = !paused; });");
+  code.Add("  when(line, \"mouseenter\", function () { pointed = true; });");
+  code.Add("  when(line, \"mouseleave\", function () { pointed = false; });");
+  code.Add("  when(line, \"focusin\", function () { focused = true; });");
   code.Add(
-      "                  { duration: distance / 70 * 1000, direction: \"alternate\", "
-      "iterations: Infinity });");
+      "  when(line, \"focusout\", function (e) { focused = line.contains(e.relatedTarget); });");
+  code.Add("  lessMotion.addEventListener(\"change\", update);");
+  code.Add("  // The line's width and the message's own can change (a resized window, a font that");
+  code.Add("  // arrives late): the distance follows.");
+  code.Add("  if (window.ResizeObserver) {");
+  code.Add("    var resized = new ResizeObserver(update);");
+  code.Add("    resized.observe(line);");
+  code.Add("    resized.observe(text);");
+  code.Add("  }");
+  addWhereTheScriptStands(code, QLatin1StringView("marquee"), QLatin1StringView("update()"));
   code.Add("})();");
   code.Add("</script>");
   code.Add("<noscript>");
-  code.Add(marqueeNoscriptCopy(message, size));
+  code.Add("<i style=\"" + style + "\">" + htmlText(message, QLatin1StringView("noscript")) +
+           "</i>");
   code.Add("</noscript>");
 }

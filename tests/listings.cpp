@@ -47,6 +47,12 @@ QMap<QString, TextControl> textControls() {
        {std::pair{"ComboBox1", Form2->ComboBox1}, {"ComboBox2", Form2->ComboBox2}})
     controls[name] = {[combo] { return combo->Text(); },
                       [combo](const QString& text) { combo->setText(text); }};
+  for (auto [name, spin] : {std::pair{"SpinEdit1", Form2->SpinEdit1},
+                            {"SpinEdit2", Form2->SpinEdit2},
+                            {"SpinEdit3", Form2->SpinEdit3},
+                            {"SpinEdit4", Form2->SpinEdit4}})
+    controls[name] = {[spin] { return spin->text(); },
+                      [spin](const QString& text) { spin->setText(text); }};
   controls["Memo1"] = {[] { return Form2->Memo1->toPlainText(); },
                        [](const QString& text) { Form2->Memo1->setPlainText(text); }};
   return controls;

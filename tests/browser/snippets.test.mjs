@@ -13,8 +13,12 @@ import { execFileSync } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { delimiter, join } from 'node:path';
+import { basename, delimiter, dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
 import puppeteer from 'puppeteer-core';
+import { ESLint } from 'eslint';
+import js from '@eslint/js';
+import globals from 'globals';
 import { installClock } from './clock.mjs';
 
 const listings = mkdtempSync(join(tmpdir(), 'snippets-'));
@@ -37,6 +41,8 @@ function findOnPath(...names) {
 
 // Both browsers run in UTC, so the dates the snippets write are the same everywhere.
 const environment = { ...process.env, TZ: 'UTC' };
+const chromiumArguments = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+                           '--disable-component-update', '--disable-sync', ...(isRoot ? ['--no-sandbox'] : [])];
 const engines = [
   {
     name: 'Chromium',
@@ -44,8 +50,7 @@ const engines = [
       browser: 'chrome',
       executablePath: findOnPath('chromium', 'chromium-browser', 'google-chrome'),
       env: environment,
-      args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-             '--disable-component-update', '--disable-sync', ...(isRoot ? ['--no-sandbox'] : [])],
+      args: chromiumArguments,
       ...options,
     }),
   },
@@ -114,7 +119,51 @@ const todayMarqueeCases = today('marquee', 'Marquee', (v) => ({ Edit10: v }));
 const todayMarqueeMarkupCase = addCase('today-marquee-markup', 'Marquee', { Edit10: marqueeMarkup }, true);
 const todayMarqueeBreakoutCase = addCase('today-marquee-breakout', 'Marquee', { Edit10: marqueeBreakout }, true);
 const todayMarqueeWideCase = addCase('today-marquee-wide', 'Marquee',
-                                     { Edit10: 'A message wider than the page. '.repeat(40) }, true);
+                                     { Edit10: 'A message wider than the page. '.repeat(65) }, true);
+const todayMarqueeLinkCase = addCase('today-marquee-link', 'Marquee',
+                                     { Edit10: 'Read <a href="#news">the news</a> of the week' }, true);
+const todayMarqueeSizeCases = ['-7', '-2', '-1', '1', '2', '3', '5', '7'].map((value) =>
+  ({ value, name: addCase(`today-marquee-size${value}`, 'Marquee', { SpinEdit4: value }, true) }));
+// Today's forms, each with the names it gives the page.
+const todaysForms = [['no-right-click.today', []], ['expanding-window.today', ['expandingWindow']],
+                     ['browser-information.today', []], ['write-and-slide.today', []], ['marquee.today', []]];
+// User agents, with the brands a browser tells (navigator.userAgentData) where it has them, and
+// the name and version Browser Information gives each.
+const chromeOn = (platform, extra = '') =>
+  `Mozilla/5.0 (${platform}) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/131.0.0.0 ${extra}`.trim();
+const onIPhone = (extra) => `Mozilla/5.0 (iPhone; CPU iPhone OS 18_2 like Mac OS X) AppleWebKit/605.1.15 (KHTML, like Gecko) ${extra}`;
+const grease = ['Not_A Brand', '24'];
+const userAgents = [
+  [chromeOn('X11; Linux x86_64', 'Safari/537.36'), null, 'Chrome', '131'],
+  [chromeOn('X11; Linux x86_64', 'Safari/537.36'), [grease, ['Chromium', '131'], ['Google Chrome', '131']], 'Chrome', '131'],
+  [chromeOn('X11; Linux x86_64', 'Safari/537.36'), [['Chromium', '156'], ['Not/A)Brand', '8']], 'Chromium', '156'],
+  [chromeOn('Windows NT 10.0; Win64; x64', 'Safari/537.36'), [['Brave', '131'], ['Chromium', '131'], grease], 'Brave', '131'],
+  [chromeOn('Windows NT 10.0; Win64; x64', 'Safari/537.36 Edg/131.0.2903.86'),
+   [['Microsoft Edge', '131'], grease, ['Chromium', '131']], 'Edge', '131'],
+  [chromeOn('Linux; Android 10; K', 'Mobile Safari/537.36 EdgA/131.0.2903.87'), null, 'Edge', '131'],
+  [onIPhone('Version/18.0 EdgiOS/131.2903.92 Mobile/15E148 Safari/605.1.15'), null, 'Edge', '131'],
+  [onIPhone('CriOS/131.0.6778.134 Mobile/15E148 Safari/604.1'), null, 'Chrome', '131'],
+  [onIPhone('FxiOS/133.0 Mobile/15E148 Safari/605.1.15'), null, 'Firefox', '133'],
+  [chromeOn('Windows NT 10.0; Win64; x64', 'Safari/537.36 OPR/115.0.0.0'), [['Opera', '115'], grease], 'Opera', '115'],
+  [chromeOn('Linux; Android 14; SM-S921B', 'Mobile Safari/537.36').replace('Chrome/', 'SamsungBrowser/27.0 Chrome/'),
+   null, 'Samsung Internet', '27'],
+  [chromeOn('Linux; Android 14', 'Mobile Safari/537.36 Vivaldi/7.0.3495.27'), null, 'Vivaldi', '7'],
+  ['Mozilla/5.0 (X11; Linux x86_64; rv:128.0) Gecko/20100101 Firefox/128.0', null, 'Firefox', '128'],
+  ['Mozilla/5.0 (Android 14; Mobile; rv:133.0) Gecko/133.0 Firefox/133.0', null, 'Firefox', '133'],
+  ['Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/18.2 Safari/605.1.15',
+   null, 'Safari', '18'],
+  [onIPhone('Version/18.2 Mobile/15E148 Safari/604.1'), null, 'Safari', '18'],
+  ['Mozilla/5.0 (compatible; Googlebot/2.1; +http://www.google.com/bot.html)', null, 'Unknown (Googlebot)', '2'],
+  ['curl/8.5.0', null, 'Unknown (curl)', '8'],
+  ['', null, 'Unknown', 'Unknown'],
+];
+// The page's browser says it is `agent`, with `brands` where given.
+const pretend = (agent, brands) => [(agent, brands) => {
+  Object.defineProperty(Navigator.prototype, 'userAgent', { get: () => agent, configurable: true });
+  Object.defineProperty(Navigator.prototype, 'userAgentData', {
+    get: () => brands && { brands: brands.map(([brand, version]) => ({ brand, version })) }, configurable: true,
+  });
+}, agent, brands];
 // Relative addresses, so that following one stays on this server, which answers 204 and so
 // leaves the visitor on the page; blank lines between them are no entries.
 // A CR in the address list is a line break like any other.
@@ -130,7 +179,9 @@ const landed = [];
 
 // A page of today with the listing's parts where its installation comments put them: each
 // "STEP ..." comment names the HEAD or the BODY of the page, and the lines after it go there.
-function pageOfToday(listing) {
+// A right-to-left page ('rtl') has dir="rtl"; a page with a CSS reset ('reset') takes every
+// margin and padding away and is longer than the window.
+function pageOfToday(listing, kind = 'today') {
   const parts = { HEAD: [], BODY: [] };
   let part = null;
   for (const line of listing.split('\r\n')) {
@@ -139,14 +190,19 @@ function pageOfToday(listing) {
     else if (part) part.push(line);
   }
   if (!parts.HEAD.length && !parts.BODY.length) throw new Error('the listing names no place');
-  return ['<!DOCTYPE html>', '<html lang="en">', '<head>', '<meta charset="utf-8">',
-          '<title>A page of today</title>', ...parts.HEAD, '</head>', '<body>',
-          '<h1>A page of today</h1>', ...parts.BODY, '</body>', '</html>', ''].join('\n');
+  const reset = kind === 'reset';
+  return ['<!DOCTYPE html>', kind === 'rtl' ? '<html lang="ar" dir="rtl">' : '<html lang="en">', '<head>',
+          '<meta charset="utf-8">', '<title>A page of today</title>',
+          ...(reset ? ['<style>* { margin: 0; padding: 0 }</style>'] : []), ...parts.HEAD, '</head>', '<body>',
+          '<h1>A page of today</h1>', ...parts.BODY,
+          ...(reset ? Array.from({ length: 80 }, (_, i) => `<p>Line ${i + 1} of the page</p>`) : []),
+          '</body>', '</html>', ''].join('\n');
 }
 
 const entered = '<html><body>entered</body></html>';
 
-// /snippets/NAME.html is a listing; /today/NAME.html is the listing pasted into a page of today; /images/ holds the day pictures and the Week Day Image
+// /snippets/NAME.html is a listing; /today/NAME.html is the listing pasted into a page of today,
+// /rtl/NAME.html into a right-to-left one, /reset/NAME.html into one with a CSS reset; /images/ holds the day pictures and the Week Day Image
 // listing, as the preview does; /from.html?to=PATH is a page that links to PATH; /landing/ is
 // where Random Page sends the visitor. Anything else answers 204, which leaves a page as it is.
 function serve(request, response) {
@@ -159,10 +215,10 @@ function serve(request, response) {
   try {
     if (url.pathname === '/from.html')
       return send(`<html><body><a id="go" href="${url.searchParams.get('to')}">go</a></body></html>`);
-    if (['/snippets/enter.html', '/today/enter.html'].includes(url.pathname)) return send(entered);
-    const pasted = url.pathname.match(/^\/today\/([\w.-]+)\.html$/);
+    if (/^\/(snippets|today|rtl|reset)\/enter\.html$/.test(url.pathname)) return send(entered);
+    const pasted = url.pathname.match(/^\/(today|rtl|reset)\/([\w.-]+)\.html$/);
     if (pasted)
-      return send(pageOfToday(readFileSync(join(listings, `${pasted[1]}.html`), 'latin1')),
+      return send(pageOfToday(readFileSync(join(listings, `${pasted[2]}.html`), 'latin1'), pasted[1]),
                   'text/html; charset=utf-8');
     if (url.pathname.startsWith('/landing/')) {
       landed.push(request.url);
@@ -201,6 +257,8 @@ after(() => {
 const snippet = (name, via = 'http') => ({
   file: `file://${join(listings, `${name}.html`)}`,
   page: `${base}/today/${name}.html`,
+  rtl: `${base}/rtl/${name}.html`,
+  reset: `${base}/reset/${name}.html`,
   http: `${base}/snippets/${name}.html`,
 })[via];
 
@@ -211,6 +269,53 @@ async function waitForUrl(page, check) {
     await new Promise((resolve) => setTimeout(resolve, 50));
   assert.ok(passes(page.url()), page.url());
 }
+
+// What the Nu Html Checker (npm's vnu-jar, on Debian's Java) says of each [name, page]: its
+// errors and warnings, as "name: message".
+const vnu = join(dirname(fileURLToPath(import.meta.url)), 'node_modules/vnu-jar/build/dist/vnu.jar');
+function nuMessages(pages) {
+  const folder = mkdtempSync(join(tmpdir(), 'nu-'));
+  try {
+    const files = pages.map(([name, html], i) => {
+      const file = join(folder, `${i}-${name}.html`);
+      writeFileSync(file, html);
+      return file;
+    });
+    const report = execFileSync(findOnPath('java'), ['-jar', vnu, '--format', 'json', '--stdout', '--exit-zero-always',
+                                                     ...files], { encoding: 'utf8' });
+    return JSON.parse(report).messages
+      .filter((m) => m.type === 'error' || m.subType === 'warning')
+      .map((m) => `${basename(m.url ?? '')}: ${m.message} ${m.extract ?? ''}`);
+  } finally {
+    rmSync(folder, { recursive: true, force: true });
+  }
+}
+
+// Today's forms as a web author checks them before using them: their scripts pass ESLint's
+// recommended rules with no undeclared and no global names, and the page of today they are
+// pasted into is valid HTML (after their scripts ran, too: each browser's test below).
+describe("today's forms as a web author checks them", () => {
+  const scriptsOf = (name) => [...readFileSync(join(listings, `${name}.html`), 'latin1')
+    .matchAll(/<script>([\s\S]*?)<\/script>/g)].map((m) => m[1]);
+  const eslint = new ESLint({
+    overrideConfigFile: true,
+    overrideConfig: {
+      languageOptions: { ecmaVersion: 'latest', sourceType: 'script', globals: globals.browser },
+      rules: { ...js.configs.recommended.rules, 'no-undef': 'error', 'no-implicit-globals': 'error' },
+    },
+  });
+  for (const [name] of todaysForms)
+    test(`ESLint: ${name}`, async () => {
+      const scripts = scriptsOf(name);
+      assert.ok(scripts.length > 0);
+      for (const [result] of await Promise.all(scripts.map((script) => eslint.lintText(script))))
+        assert.deepEqual(result.messages.map((m) => `${m.line}: ${m.ruleId}: ${m.message}`), []);
+    });
+  test('valid HTML in a page of today (the Nu Html Checker)', () => {
+    const pages = todaysForms.map(([name]) => [name, pageOfToday(readFileSync(join(listings, `${name}.html`), 'latin1'))]);
+    assert.deepEqual(nuMessages(pages), []);
+  });
+});
 
 for (const engine of engines) {
   describe(engine.name, () => {
@@ -241,7 +346,8 @@ for (const engine of engines) {
 
     // A fresh visitor (in `within`, another browser of the same engine, where given): its own
     // cookies and history. With `time` (UTC) the page's clock stands
-    // at it until the test moves it on (`runFor`); `init` runs in the page before its scripts;
+    // at it until the test moves it on (`runFor`); `init` (a function, or a function and its
+    // arguments) runs in the page before its scripts;
     // dialogs are recorded and answered with `answer`. Page errors are recorded too.
     async function visitor({ time, init, answer = 'accept', within = browser } = {}) {
       const context = await within.createBrowserContext();
@@ -254,7 +360,7 @@ for (const engine of engines) {
       });
       page.on('pageerror', (error) => errors.push(String(error.message ?? error)));
       if (time) await page.evaluateOnNewDocument(installClock, Date.parse(time));
-      if (init) await page.evaluateOnNewDocument(init);
+      if (init) await page.evaluateOnNewDocument(...[init].flat());
       const runFor = (ms) => page.evaluate((step) => window.__clock.runFor(step), ms);
       return { context, page, dialogs, errors, runFor };
     }
@@ -586,12 +692,14 @@ for (const engine of engines) {
       for (const { value, name } of todayAlertCases)
         test(`No Right Click text ${JSON.stringify(value)}`, async () => { await noRightClick(name, value); });
 
-      // Samples the new window's outer size while it still shows its empty page.
-      const sampleTheNewWindow = () => {
+      // Samples the new window's outer size while it still shows its empty page; with
+      // `stuck`, the window refuses every resize, as a browser that lets no page resize does.
+      const sampleTheNewWindow = (stuck) => {
         const open = window.open;
         window.sizes = [];
         window.open = function (...args) {
           const popup = open.apply(this, args);
+          if (stuck && popup) popup.resizeTo = () => {};
           const sample = () => {
             try {
               if (popup.location.href !== 'about:blank') return;
@@ -603,33 +711,68 @@ for (const engine of engines) {
           return popup;
         };
       };
-      test('Expanding Window: the new window grows down, then across, then loads the address', async () => {
-        const name = 'expanding-window.today';
-        const { context, page, errors } = await visitor({ init: sampleTheNewWindow });
+      // Clicks the link and waits for the page in the new window; gives that page, the sizes the
+      // new window went through and the time from the click to the page.
+      const expand = async ({ context, page }, name) => {
         await page.goto(snippet(name, via));
-        const [width, height] = await page.evaluate(() => [screen.availWidth, screen.availHeight]);
+        const clicked = Date.now();
         await page.click('a');
         const target = await context.waitForTarget((t) => t.url() === address(name), { timeout: 60000 });
         const opened = await target.page();
         await opened.waitForFunction(() => document.body?.textContent === 'entered');
-        const final = await opened.evaluate(() => [outerWidth, outerHeight, screenX, screenY]);
-        const sizes = await page.evaluate(() => sizes);
+        const took = Date.now() - clicked;
+        return { opened, took, sizes: await page.evaluate(() => sizes) };
+      };
+      test('Expanding Window: the new window grows down, then across, to the whole screen, then loads the address', async () => {
+        const name = 'expanding-window.today';
+        const visiting = await visitor({ init: [sampleTheNewWindow, false] });
+        const { page, errors } = visiting;
+        const { opened, sizes } = await expand(visiting, name);
+        const [width, height] = await page.evaluate(() => [screen.availWidth, screen.availHeight]);
+        const final = await opened.evaluate(() => [outerWidth, outerHeight, screenX, screenY, window.opener]);
         assert.equal(page.url(), snippet(name, via), 'the page itself stays');
         assert.deepEqual(errors, []);
-        // The last width is the Part's last step below the available width; the height the
-        // first step at or above the available height, as far as the browser allows.
-        assert.ok(final[0] > width - 8 && final[0] <= width, `final width ${final[0]} of ${width}`);
-        assert.ok(Math.abs(final[1] - height) <= 1, `final height ${final[1]} of ${height}`);
-        assert.deepEqual(final.slice(2), [0, 0], 'at the top left of the screen');
+        assert.ok(Math.abs(final[0] - width) <= 8 && Math.abs(final[1] - height) <= 8,
+                  `final ${final.slice(0, 2)} of ${[width, height]}`);
+        assert.deepEqual(final.slice(2), [0, 0, null], 'at the top left of the screen, cut off from its opener');
         const shown = sizes.filter(([w]) => w > 0);  // once on the screen
         const narrowest = Math.min(...shown.map(([w]) => w));
         const down = shown.filter(([w]) => w < narrowest + 50);
         const across = shown.filter(([w]) => w >= narrowest + 50);
-        assert.ok(new Set(down.map(([, h]) => h)).size > 20, `grows down in steps: ${JSON.stringify(shown.slice(0, 30))}`);
-        assert.ok(new Set(across.map(([w]) => w)).size > 20, 'then across in steps');
-        assert.ok(across.every(([, h]) => h >= final[1] - 1), 'across only once at full height');
-        assert.ok(Math.max(...down.map(([, h]) => h)) >= final[1] - 1);
-        await context.close();
+        assert.ok(new Set(down.map(([, h]) => h)).size > 10, `grows down in steps: ${JSON.stringify(shown.slice(0, 30))}`);
+        assert.ok(new Set(across.map(([w]) => w)).size > 10, 'then across in steps');
+        assert.ok(across.every(([, h]) => h >= final[1] - 8), 'across only once at full height');
+      });
+
+      // The growth lasts about a second on a small screen and on an 8K one alike: the steps
+      // follow the screen's size. The browser of each screen size is one of its own.
+      if (via === 'page')
+      for (const [width, height] of [[1280, 1024], [7680, 4320]])
+        test(`Expanding Window: about a second from the click to the page on a ${width} x ${height} screen`, async () => {
+          const sized = await launchExtra(engine.name === 'Chromium'
+            ? { args: [...chromiumArguments, `--screen-info={${width}x${height}}`] }
+            : { env: { ...environment, MOZ_HEADLESS_WIDTH: String(width), MOZ_HEADLESS_HEIGHT: String(height) } });
+          const visiting = await visitor({ within: sized, init: [sampleTheNewWindow, false] });
+          const { opened, took } = await expand(visiting, 'expanding-window.today');
+          assert.deepEqual(await opened.evaluate(() => [screen.availWidth, screen.availHeight]), [width, height]);
+          assert.ok(took > 500 && took < 3000, `${took} ms`);
+        });
+
+      test('Expanding Window: where the browser keeps the new window small, the page opens here', async () => {
+        const name = 'expanding-window.today';
+        // Firefox can refuse resizing by itself; Chromium cannot, so its window is made to refuse.
+        const strict = engine.name === 'Firefox'
+          ? await launchExtra({ extraPrefsFirefox: { 'dom.disable_window_move_resize': true } }) : browser;
+        const init = [sampleTheNewWindow, engine.name === 'Chromium'];
+        const { context, page, errors } = await visitor({ within: strict, init });
+        await page.goto(snippet(name, via));
+        await Promise.all([page.waitForNavigation({ timeout: 20000 }), page.click('a')]);
+        assert.equal(page.url(), address(name));
+        assert.equal(await page.evaluate(() => document.body.textContent), 'entered');
+        for (let tries = 0; tries < 100 && (await context.pages()).length > 1; ++tries)
+          await new Promise((resolve) => setTimeout(resolve, 50));
+        assert.equal((await context.pages()).length, 1, 'the small window is closed');
+        assert.deepEqual(errors, []);
       });
 
       test('Expanding Window: where the new window is refused, the link loads here, without an error', async () => {
@@ -652,36 +795,72 @@ for (const engine of engines) {
           await linkShowsItsText(name, value, at());
         });
 
-      // The line fixed to the bottom of the window: its text, the status, and whether it is the
-      // topmost thing at the bottom, across the whole width.
+      // The line fixed to the bottom of the window: its text, the status, its button, and
+      // whether it is the topmost thing at the bottom, across the whole width.
       const statusLine = (page) => page.evaluate(() => {
         const line = [...document.body.children].find((e) => getComputedStyle(e).position === 'fixed');
         const box = line.getBoundingClientRect();
         const width = document.documentElement.clientWidth;
+        const button = line.querySelector('button');
         return {
-          text: line.textContent, status: window.status,
+          text: line.firstChild.textContent, status: window.status,
+          button: button.hidden ? null : button.textContent,
           placed: box.left === 0 && box.width === width && box.bottom === innerHeight && box.height > 10,
-          seen: document.elementFromPoint(width / 2, innerHeight - 3) === line,
+          seen: line.contains(document.elementFromPoint(width / 2, innerHeight - 3)),
         };
       });
+      // The texts of the line each 50 ms from the load, for `ms` milliseconds.
+      const statusTexts = async (page, runFor, ms) => {
+        const texts = [];
+        for (let t = 0; t < ms; t += 50) {
+          const line = await statusLine(page);
+          assert.ok(line.placed && line.seen, JSON.stringify(line));
+          assert.equal(line.status, line.text);
+          texts.push(line.text);
+          await runFor(50);
+        }
+        return texts;
+      };
+      const slideMessage = 'My cool website';
+      const slideCycle = [];
+      for (let i = 1; i <= slideMessage.length; ++i) slideCycle.push(slideMessage.substring(0, i));
+      for (let t = 750; t < 1000; t += 50) slideCycle.push(slideMessage);
+      for (let i = 1; i <= slideMessage.length; ++i) slideCycle.push(slideMessage.substring(i));
+      slideCycle.push('', 'M');
       test('Write and Slide: types and slides the text in a line fixed to the bottom of the window', async () => {
-        const message = 'My cool website';
         await visit('write-and-slide.today', at({ time: '2024-01-01T00:00:00Z' }), async ({ page, runFor }) => {
-          const states = [];
-          for (let t = 0; t <= 1800; t += 50) {
-            const line = await statusLine(page);
-            assert.ok(line.placed && line.seen, JSON.stringify(line));
-            assert.equal(line.status, line.text);
-            states.push(line.text);
-            await runFor(50);
-          }
-          const expected = [];
-          for (let i = 1; i <= message.length; ++i) expected.push(message.substring(0, i));
-          for (let t = 750; t < 1000; t += 50) expected.push(message);
-          for (let i = 1; i <= message.length; ++i) expected.push(message.substring(i));
-          expected.push('', 'M');
-          assert.deepEqual(states, expected);
+          assert.deepEqual(await statusTexts(page, runFor, 1850), slideCycle);
+          assert.equal((await statusLine(page)).button, 'Pause');
         });
+      });
+      test('Write and Slide: its button pauses the text and resumes it where it stood', async () => {
+        await visit('write-and-slide.today', at({ time: '2024-01-01T00:00:00Z' }), async ({ page, runFor }) => {
+          await runFor(300);
+          // Clicked by its place: in a listing opened on its own (quirks mode) Firefox's remote
+          // protocol takes the window for the page's height and finds the button outside it.
+          const button = await page.evaluate(() => {
+            const box = document.querySelector('body > div:last-child button').getBoundingClientRect();
+            return [box.x + box.width / 2, box.y + box.height / 2];
+          });
+          await page.mouse.click(...button);
+          const paused = await statusTexts(page, runFor, 1000);
+          assert.deepEqual(paused, paused.map(() => 'My cool'));
+          assert.equal((await statusLine(page)).button, 'Resume');
+          await page.mouse.click(...button);
+          assert.deepEqual((await statusTexts(page, runFor, 400)).slice(1, 3), ['My cool ', 'My cool w']);
+          assert.equal((await statusLine(page)).button, 'Pause');
+        });
+      });
+      if (via === 'page') test('Write and Slide: the page keeps room for the line, also under a CSS reset', async () => {
+        for (const kind of ['page', 'reset'])
+          await visit('write-and-slide.today', { via: kind }, async ({ page }) => {
+            await page.evaluate(() => window.scrollTo(0, document.documentElement.scrollHeight));
+            const { last, line } = await page.evaluate(() => ({
+              last: [...document.body.querySelectorAll('h1, p')].pop().getBoundingClientRect().bottom,
+              line: [...document.body.children].pop().getBoundingClientRect().top,
+            }));
+            assert.ok(last <= line, `${kind}: the page's last line ends at ${last}, the line starts at ${line}`);
+          });
       });
       for (const { value, name } of todayStatusCases)
         test(`Write and Slide text ${JSON.stringify(value)}`, async () => {
@@ -692,62 +871,157 @@ for (const engine of engines) {
           });
         });
 
-      // Where the message stands in its track at moments of its animation (the browser's own
-      // clock, set by the test), in pixels from the track's left edge, and its track's room.
-      const marqueeAt = (page, moments) => page.evaluate((moments) => {
-        const track = document.querySelector('div[data-marquee]');
-        const message = track.firstElementChild;
-        const [animation] = message.getAnimations();
-        const room = track.clientWidth - message.offsetWidth;
-        const duration = animation?.effect.getTiming().duration;
-        const where = () => message.getBoundingClientRect().left - track.getBoundingClientRect().left;
-        const positions = animation ? moments.map((m) => { animation.currentTime = m * duration; return where(); }) : [];
-        return { room, positions, still: !animation, left: where() };
-      }, moments);
-      const message = 'A great way to get them to see somthing important';
-      test('Marquee: the message floats back and forth across the page, first towards the right', async () => {
-        await visit('marquee.today', at(), async ({ page }) => {
-          const written = await page.evaluate(() => {
-            const font = document.querySelector('div[data-marquee] i > font');
-            return { text: font.textContent, size: font.getAttribute('size'),
-                     style: getComputedStyle(font).fontStyle };
-          });
-          assert.deepEqual(written, { text: message, size: '0', style: 'italic' });
-          const start = (await marqueeAt(page, [])).left;
-          await page.waitForFunction((start) => {
-            const track = document.querySelector('div[data-marquee]');
-            return track.firstElementChild.getBoundingClientRect().left > track.getBoundingClientRect().left + start + 5;
-          }, {}, start);
-          const { room, positions } = await marqueeAt(page, [0, 0.25, 0.5, 1, 1.25, 1.5, 2]);
-          assert.ok(room > 100, `room ${room}`);
-          const expected = [0, 0.25, 0.5, 1, 0.75, 0.5, 0].map((f) => f * room);
-          positions.forEach((p, i) => assert.ok(Math.abs(p - expected[i]) < 2, `${positions} ~ ${expected}`));
-        });
-      });
-
-      test('Marquee: a message wider than the page floats the other way, and all of it is seen', async () => {
-        await visit(todayMarqueeWideCase, at(), async ({ page }) => {
-          const { room, positions } = await marqueeAt(page, [0, 0.5, 1, 1.5, 2]);
-          assert.ok(room < -100, `room ${room}`);
-          const expected = [0, 0.5, 1, 0.5, 0].map((f) => f * room);
-          positions.forEach((p, i) => assert.ok(Math.abs(p - expected[i]) < 2, `${positions} ~ ${expected}`));
-        });
-      });
-
-      test('Marquee: for a visitor who asked for reduced motion, the message stands still', async () => {
-        // Firefox's remote protocol cannot emulate the preference; a browser of its own has it.
+      // A visitor who asks for less motion, from the start or (where the browser's remote
+      // protocol can change it: Chromium) after the page has loaded. Firefox's remote protocol
+      // cannot emulate the preference; a browser of its own has it.
+      const calmVisitor = async (options = {}) => {
         const calm = engine.name === 'Firefox'
           ? await launchExtra({ extraPrefsFirefox: { 'ui.prefersReducedMotion': 1 } }) : browser;
-        const { context, page } = await visitor({ within: calm });
-        if (calm === browser) await page.emulateMediaFeatures([{ name: 'prefers-reduced-motion', value: 'reduce' }]);
-        await page.goto(snippet('marquee.today', via));
-        const first = await marqueeAt(page, []);
-        await new Promise((resolve) => setTimeout(resolve, 300));
-        const later = await marqueeAt(page, []);
-        assert.deepEqual([first.still, later.left], [true, first.left]);
-        assert.ok((await page.evaluate(() => document.body.innerText)).includes(message));
-        await context.close();
-        if (calm !== browser) await calm.close();
+        const visiting = await visitor({ ...options, within: calm });
+        const lessMotion = (on) => visiting.page.emulateMediaFeatures(
+          [{ name: 'prefers-reduced-motion', value: on ? 'reduce' : 'no-preference' }]);
+        if (calm === browser) await lessMotion(true);
+        return { ...visiting, lessMotion: calm === browser ? lessMotion : null };
+      };
+      test('Write and Slide: for a visitor who asked for reduced motion, the whole text stands still', async () => {
+        const { page, runFor, lessMotion } = await calmVisitor({ time: '2024-01-01T00:00:00Z' });
+        await page.goto(snippet('write-and-slide.today', via));
+        const still = await statusTexts(page, runFor, 500);
+        assert.deepEqual(still, still.map(() => slideMessage));
+        assert.equal((await statusLine(page)).button, null, 'nothing to pause');
+        if (lessMotion) {
+          const buttonShown = (shown) => page.waitForFunction(
+            (shown) => document.querySelector('body > div:last-child button').hidden !== shown, {}, shown);
+          await lessMotion(false);
+          await buttonShown(true);
+          assert.deepEqual(await statusTexts(page, runFor, 150), ['M', 'My', 'My ']);
+          await lessMotion(true);
+          await buttonShown(false);
+          assert.deepEqual(await statusTexts(page, runFor, 150), [slideMessage, slideMessage, slideMessage]);
+        }
+      });
+
+      // The marquee's line, its message and its button; where the message stands in its line at
+      // moments of its animation (the browser's own clock, set by the test), in pixels from the
+      // line's start (its left edge, its right edge on a right-to-left page), and the line's room.
+      const marqueeAt = (page, moments) => page.evaluate((moments) => {
+        const marquee = document.querySelector('div[data-marquee]');
+        const line = marquee.firstElementChild;
+        const message = line.firstElementChild;
+        const [animation] = message.getAnimations();
+        const rtl = getComputedStyle(line).direction === 'rtl';
+        const room = line.clientWidth - message.offsetWidth;
+        const duration = animation?.effect.getTiming().duration;
+        const where = () => {
+          const [box, lineBox] = [message.getBoundingClientRect(), line.getBoundingClientRect()];
+          return rtl ? lineBox.right - box.right : box.left - lineBox.left;
+        };
+        const positions = animation ? moments.map((m) => { animation.currentTime = m * duration; return where(); }) : [];
+        const button = marquee.querySelector('button');
+        return {
+          room, positions, still: !animation, left: where(), state: animation?.playState,
+          button: button.hidden ? null : button.textContent,
+          properties: animation?.effect.getKeyframes().flatMap((k) => Object.keys(k))
+            .filter((p) => !['offset', 'computedOffset', 'easing', 'composite'].includes(p)),
+          wraps: getComputedStyle(message).whiteSpace !== 'nowrap' && message.offsetWidth <= line.clientWidth,
+          pageWidth: [document.documentElement.scrollWidth, document.documentElement.clientWidth],
+        };
+      }, moments);
+      const message = 'A great way to get them to see somthing important';
+      // The message floats to the far end of its line and back, whatever the page's direction.
+      const floatsBackAndForth = async (page, wider) => {
+        const { room, positions, properties, pageWidth } = await marqueeAt(page, [0, 0.25, 0.5, 1, 1.25, 1.5, 2]);
+        assert.ok(wider ? room < -100 : room > 100, `room ${room}`);
+        const expected = [0, 0.25, 0.5, 1, 0.75, 0.5, 0].map((f) => f * room);
+        positions.forEach((p, i) => assert.ok(Math.abs(p - expected[i]) < 2, `${positions} ~ ${expected}`));
+        assert.deepEqual([...new Set(properties)], ['transform'], 'moved by a transform alone');
+        assert.ok(pageWidth[0] <= pageWidth[1], `the page is not widened: ${pageWidth}`);
+      };
+      test('Marquee: the message floats back and forth in its line, first towards the right', async () => {
+        await visit('marquee.today', at(), async ({ page }) => {
+          const written = await page.evaluate(() => {
+            const text = document.querySelector('div[data-marquee] i');
+            const font = document.createElement('font');
+            font.size = '0';
+            document.body.append(font);
+            const style = getComputedStyle(text);
+            return { text: text.textContent, size: style.fontSize === getComputedStyle(font).fontSize,
+                     style: style.fontStyle };
+          });
+          assert.deepEqual(written, { text: message, size: true, style: 'italic' });
+          const start = (await marqueeAt(page, [])).left;
+          await page.waitForFunction((start) => {
+            const line = document.querySelector('div[data-marquee] > div');
+            return line.firstElementChild.getBoundingClientRect().left > line.getBoundingClientRect().left + start + 5;
+          }, {}, start);
+          await floatsBackAndForth(page, false);
+          if (engine.name === 'Chromium') {
+            // A transform needs no layout: the page is laid out again no more than a few times in a second.
+            const layouts = async () => (await page.metrics()).LayoutCount;
+            const before = await layouts();
+            await page.evaluate(() => new Promise((resolve) => {
+              let frames = 0;
+              const count = () => (++frames < 30 ? requestAnimationFrame(count) : resolve());
+              requestAnimationFrame(count);
+            }));
+            const after = await layouts();
+            assert.ok(after - before < 5, `${after - before} layouts in 30 frames`);
+          }
+        });
+      });
+      if (via === 'page')
+      for (const [name, wider, kind] of [['marquee.today', false, 'rtl'], [todayMarqueeWideCase, true, 'page'],
+                                         [todayMarqueeWideCase, true, 'rtl']])
+        test(`Marquee: ${wider ? 'a message wider than the page floats the other way, and all of it is seen' : 'floats from the right'}, on a ${kind === 'rtl' ? 'right-to-left ' : ''}page`, async () => {
+          await visit(name, { via: kind }, async ({ page }) => { await floatsBackAndForth(page, wider); });
+        });
+
+      test('Marquee: the pointer on the message or the focus in it pauses it; its button pauses and resumes it', async () => {
+        await visit(todayMarqueeLinkCase, at(), async ({ page }) => {
+          // Waits until the animation and the button show the state (events reach the page
+          // after the input that caused them).
+          const becomes = async (state, button) => {
+            await page.waitForFunction((state, button) => {
+              const marquee = document.querySelector('div[data-marquee]');
+              const [animation] = marquee.querySelector('i').getAnimations();
+              return animation.playState === state && marquee.querySelector('button').textContent === button;
+            }, { timeout: 5000 }, state, button).catch(async () => {
+              const { state: now, button: shown } = await marqueeAt(page, []);
+              assert.fail(`${now} and "${shown}", not ${state} and "${button}"`);
+            });
+          };
+          await becomes('running', 'Pause');
+          await page.hover('div[data-marquee] i');
+          await becomes('paused', 'Pause');
+          await page.mouse.move(1, 300);
+          await becomes('running', 'Pause');
+          await page.focus('div[data-marquee] a');
+          await becomes('paused', 'Pause');
+          await page.focus('div[data-marquee] button');
+          await becomes('running', 'Pause');
+          await page.keyboard.press('Enter');
+          await becomes('paused', 'Resume');
+          await page.click('div[data-marquee] button');
+          await becomes('running', 'Pause');
+        });
+      });
+
+      test('Marquee: for a visitor who asked for reduced motion, the message stands still, wrapped in its line', async () => {
+        for (const name of ['marquee.today', todayMarqueeWideCase]) {
+          const { context, page, lessMotion } = await calmVisitor();
+          await page.goto(snippet(name, via));
+          const first = await marqueeAt(page, []);
+          assert.deepEqual([first.still, first.button, first.wraps], [true, null, true], JSON.stringify(first));
+          await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+          assert.equal((await marqueeAt(page, [])).left, first.left);
+          if (lessMotion) {
+            await lessMotion(false);
+            await page.waitForFunction(() => document.querySelector('div[data-marquee] i').getAnimations().length === 1);
+            await lessMotion(true);
+            await page.waitForFunction(() => document.querySelector('div[data-marquee] i').getAnimations().length === 0);
+          }
+          await context.close();
+        }
       });
 
       for (const [name, shown] of [['marquee.today', message], [todayMarqueeBreakoutCase, marqueeBreakout]])
@@ -757,33 +1031,58 @@ for (const engine of engines) {
         const { context, page } = await visitor({ within: scriptless });
         if (scriptless === browser) await page.setJavaScriptEnabled(false);
         await page.goto(snippet(name, via));
-        const seen = await page.evaluate(() => ({
-          text: document.body.innerText.replace(/^A page of today\n+/, ''),
-          size: document.querySelector('i font').getAttribute('size'),
-          style: getComputedStyle(document.querySelector('i')).fontStyle,
-        }));
-        assert.deepEqual(seen, { text: shown, size: '0', style: 'italic' });
+        const seen = await page.evaluate(() => {
+          const copy = getComputedStyle(document.querySelector('i'));
+          const font = document.createElement('font');
+          font.size = '0';
+          document.body.append(font);
+          return { text: document.body.innerText.replace(/^A page of today\n+/, '').trim(),
+                   size: copy.fontSize === getComputedStyle(font).fontSize, style: copy.fontStyle };
+        });
+        assert.deepEqual(seen, { text: shown, size: true, style: 'italic' });
         await context.close();
         if (scriptless !== browser) await scriptless.close();
       });
 
+      if (via === 'page') test('Marquee: each font size as <font size> shows it', async () => {
+        for (const { value, name } of todayMarqueeSizeCases)
+          await visit(name, at(), async ({ page }) => {
+            const same = await page.evaluate((size) => {
+              const font = document.createElement('font');
+              font.size = size;
+              document.body.append(font);
+              return getComputedStyle(document.querySelector('div[data-marquee] i')).fontSize ===
+                     getComputedStyle(font).fontSize;
+            }, value);
+            assert.ok(same, `size ${value}`);
+          });
+      });
+
+      // Records what scripts give innerHTML, so that the message is seen exactly as it arrives.
+      const recordMarkup = () => {
+        const innerHTML = Object.getOwnPropertyDescriptor(Element.prototype, 'innerHTML');
+        window.written = [];
+        Object.defineProperty(Element.prototype, 'innerHTML', {
+          ...innerHTML, set(markup) { written.push(markup); innerHTML.set.call(this, markup); },
+        });
+      };
       for (const { value, name } of todayMarqueeCases)
         test(`Marquee message ${JSON.stringify(value)}`, async () => {
-          await visit(name, at(), async ({ page }) => {
-            assert.equal(await page.evaluate(() => mesg), value);
+          await visit(name, at({ init: recordMarkup }), async ({ page }) => {
+            assert.deepEqual(await page.evaluate(() => written), [value]);
             if (plainValues.includes(value))
-              assert.equal(await page.evaluate(() => document.querySelector('div[data-marquee] font').textContent), value);
+              assert.equal(await page.evaluate(() => document.querySelector('div[data-marquee] i').textContent), value);
           });
         });
 
       test('Marquee message markup becomes elements, and cannot end the NOSCRIPT copy', async () => {
         await visit(todayMarqueeMarkupCase, at(), async ({ page }) => {
-          const font = await page.evaluate(() => {
-            const written = document.querySelector('div[data-marquee] i > font');
+          const text = await page.evaluate(() => {
+            const written = document.querySelector('div[data-marquee] i');
             return [written.querySelector('b')?.textContent, written.querySelector('u')?.textContent,
                     written.textContent];
           });
-          assert.deepEqual(font, ['bold', 'under', 'bold & under']);
+          assert.deepEqual(text, ['bold', 'under', 'bold & under']);
         });
         await visit(todayMarqueeBreakoutCase, at(), async ({ page }) => {
           const text = await page.evaluate(() => document.body.innerText);
@@ -791,26 +1090,67 @@ for (const engine of engines) {
         });
       });
 
-      test("Browser Information: the browser's own name and version", async () => {
+      // The rows of the table: each row's cells, as [tag, text].
+      const browserTable = (page) => page.evaluate(() => ({
+        rows: [...document.querySelectorAll('tr')].map((tr) => [...tr.cells].map((c) => [c.tagName, c.textContent])),
+        caption: document.querySelector('table > caption')?.textContent,
+        platform: navigator.platform,
+      }));
+      const tableOf = (name, platform, version) => [
+        [['TH', 'Browser Name : '], ['TD', name]],
+        [['TH', 'Platform Name : '], ['TD', platform]],
+        [['TH', 'Browser Version : '], ['TD', version]],
+        [['TH', 'Is Java enabled ? : '], ['TD', 'No']],
+      ];
+      test("Browser Information: the browser's own name and version, in a table built where the script stands", async () => {
         const version = (await browser.version()).match(/(\d+)\./)[1];
-        const name = { Chromium: 'Chrome', Firefox: 'Firefox' }[engine.name];
+        // Chromium tells its brand in secure contexts, which file: and 127.0.0.1 both are.
+        const name = { Chromium: 'Chromium', Firefox: 'Firefox' }[engine.name];
         await visit('browser-information.today', at(), async ({ page }) => {
-          const { rows, caption, platform } = await page.evaluate(() => ({
-            rows: [...document.querySelectorAll('tr')].map((tr) => [...tr.cells].map((td) => td.textContent)),
-            caption: document.querySelector('caption').textContent,
-            platform: navigator.platform,
-          }));
+          const { rows, caption, platform } = await browserTable(page);
           assert.equal(caption, 'Your Browser Informations');
-          assert.deepEqual(rows, [
-            ['Browser Name : ', name],
-            ['Platform Name : ', platform],
-            ['Browser Version : ', version],
-            ['Is Java enabled ? : ', 'No'],
-          ]);
+          assert.deepEqual(rows, tableOf(name, platform, version));
+          // Run again after the page has loaded, it still builds its table, before itself.
+          const later = await page.evaluate(() => {
+            const script = document.createElement('script');
+            script.textContent = document.querySelector('script').textContent;
+            document.body.append(script);
+            return script.previousElementSibling.tagName;
+          });
+          assert.equal(later, 'TABLE');
+          assert.equal((await browserTable(page)).rows.length, 8);
         });
       });
-    });
+      if (via === 'page')
+      test('Browser Information: each browser by its own name and major version', async () => {
+        for (const [agent, brands, name, version] of userAgents)
+          await visit('browser-information.today', at({ init: pretend(agent, brands) }), async ({ page }) => {
+            const { rows } = await browserTable(page);
+            assert.deepEqual([rows[0][1][1], rows[2][1][1]], [name, version], agent);
+          });
+      });
 
+      if (via === 'page') test('no name leaks into the page: each form keeps its names to itself', async () => {
+        const recordNames = () => { window.namesBefore = Object.getOwnPropertyNames(window); };
+        for (const [name, own] of todaysForms)
+          await visit(name, at({ init: recordNames, time: '2024-01-01T00:00:00Z' }), async ({ page, runFor }) => {
+            await runFor(2000);
+            const added = await page.evaluate(() => Object.getOwnPropertyNames(window)
+              .filter((n) => !namesBefore.includes(n) && n !== 'namesBefore' && n !== '__clock'));
+            assert.deepEqual(added, own, name);
+          });
+      });
+
+      if (via === 'page') test('valid HTML after the scripts ran (the Nu Html Checker)', async () => {
+        const pages = [];
+        for (const [name] of todaysForms)
+          await visit(name, at({ time: '2024-01-01T00:00:00Z' }), async ({ page, runFor }) => {
+            await runFor(500);
+            pages.push([name, await page.evaluate(() => `<!DOCTYPE html>\n${document.documentElement.outerHTML}`)]);
+          });
+        assert.deepEqual(nuMessages(pages), []);
+      });
+    });
     // The same values in the page served without a declared encoding and in the file itself.
     for (const via of ['http', 'file'])
     describe(`typed text stands for itself (${via})`, () => {
