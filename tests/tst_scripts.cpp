@@ -122,24 +122,41 @@ class ScriptsTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("typedSize");
     QTest::addColumn<QString>("size");
+    // What today's form writes for the size: the CSS size that <font size> shows, a signed size
+    // counting from 3, all of them kept between 1 (x-small) and 7 (xxx-large).
+    QTest::addColumn<QString>("cssSize");
     QTest::newRow("negative") << "hi"
                               << "-3"
-                              << "-3";
+                              << "-3"
+                              << "x-small";
     QTest::newRow("positive has no sign") << "hi"
                                           << "+5"
-                                          << "5";
+                                          << "5"
+                                          << "x-large";
     QTest::newRow("emptied field") << "hi"
                                    << ""
-                                   << "-7";
+                                   << "-7"
+                                   << "x-small";
     QTest::newRow("above the range") << "hi"
                                      << "12"
-                                     << "7";
+                                     << "7"
+                                     << "xxx-large";
     QTest::newRow("empty message") << ""
                                    << "0"
-                                   << "0";
+                                   << "0"
+                                   << "x-small";
     QTest::newRow("blanks kept") << "  wide  "
                                  << "1"
-                                 << "1";
+                                 << "1"
+                                 << "x-small";
+    QTest::newRow("one below medium") << "hi"
+                                      << "-1"
+                                      << "-1"
+                                      << "small";
+    QTest::newRow("medium") << "hi"
+                            << "3"
+                            << "3"
+                            << "medium";
   }
   void marqueeSizeAndMessage() {
     QFETCH(QString, message);
@@ -164,9 +181,12 @@ class ScriptsTest : public QObject {
     QTest::mouseClick(Form2->Button24, Qt::LeftButton);
     const QStringList today = lines().Items();
     Form2->CheckBox1->click();
-    QCOMPARE(today[7], "var mesg = \"" + message + "\";");
-    QCOMPARE(today[8], "var text = \"<i><font size=" + size + ">\" + mesg + \"</font></i>\";");
-    QCOMPARE(today[today.size() - 2], snippet[22]);
+    QFETCH(QString, cssSize);
+    QVERIFY(today.contains("  var mesg = \"" + message + "\";"));
+    QVERIFY(today.contains("  text.style.cssText = \"display: inline-block; font-size: " + cssSize +
+                           "\";"));
+    QCOMPARE(today[today.size() - 2],
+             "<i style=\"font-size: " + cssSize + "\">" + message + "</i>");
     Form3->close();
   }
 
