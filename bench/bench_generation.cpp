@@ -11,18 +11,23 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
+#include <vector>
 
 #include "forms/Main.h"
 #include "forms/Splash.h"
 #include "forms/source.h"
 #include "platform/Application.h"
 #include "platform/CodePage.h"
+#include "platform/CodeView.h"
 #include "scripts/JavaCode.h"
 
 namespace {
@@ -118,6 +123,51 @@ void BM_GenerateCodeUntilPainted(benchmark::State& state) {
   state.counters["goal_ms"] = 100;
 }
 
+// One keystroke in the listing of 10^6 addresses, typed at the top, in the middle or at the end,
+// from the key press until the listing has painted it, as a user sees it; with a screen reader
+// listening (accessibility active) or none. The median and the slowest of the keys.
+void BM_Typing(benchmark::State& state) {
+  static bool generated = false;
+  if (!generated) {
+    fillAddressList(1000000);
+    Form2->generate(Catalogue()[5], false);
+    generated = true;
+  }
+  QAccessible::setActive(state.range(1) != 0);
+  platform::CodeView* listing = Form3->Memo1;
+  Form3->show();
+  listing->setFocus();
+  const long lines = listing->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
+  const long line = state.range(0) == 0 ? 0 : state.range(0) == 1 ? lines / 2 : lines - 2;
+  listing->SendScintilla(QsciScintillaBase::SCI_GOTOLINE, static_cast<unsigned long>(line));
+  PaintWatch watch;
+  listing->viewport()->installEventFilter(&watch);
+  const auto key = [&](int code, const QString& text) {
+    watch.painted = false;
+    QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, code, Qt::NoModifier, text);
+    QApplication::sendEvent(listing, &press);
+    QApplication::sendEvent(listing, &release);
+    while (!watch.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+  };
+  QCoreApplication::processEvents();
+  std::vector<double> keys;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    key(Qt::Key_X, QStringLiteral("x"));
+    const double took = seconds(Clock::now() - start);
+    keys.push_back(took);
+    state.SetIterationTime(took);
+    key(Qt::Key_Backspace, QString());
+  }
+  listing->viewport()->removeEventFilter(&watch);
+  QAccessible::setActive(false);
+  std::sort(keys.begin(), keys.end());
+  state.counters["median_ms"] = keys[keys.size() / 2] * 1000;
+  state.counters["max_ms"] = keys.back() * 1000;
+  state.counters["goal_ms"] = 16;
+}
+
 // Pasting one line of n characters without a blank (say a data: address) into the address
 // list, until the list has laid it out and painted.
 void BM_PasteOneLine(benchmark::State& state) {
@@ -194,6 +244,12 @@ int main(int argc, char** argv) {
       ->Arg(1000000)
       ->UseManualTime()
       ->Iterations(3)
+      ->Unit(benchmark::kMillisecond);
+  // Where: 0 the top, 1 the middle, 2 the end; then 0 without, 1 with a screen reader.
+  benchmark::RegisterBenchmark("BM_Typing", BM_Typing)
+      ->ArgsProduct({{0, 1, 2}, {0, 1}})
+      ->UseManualTime()
+      ->Iterations(30)
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("BM_PasteOneLine", BM_PasteOneLine)
       ->Arg(100000)

@@ -4,11 +4,14 @@
 
 #include <Qsci/qscilexerhtml.h>
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/CodePage.h"
@@ -89,11 +92,15 @@ class ClipboardPromise : public QMimeData {
 
 void CodeLines::Clear() {
   view_.gathered_.clear();
-  // Emptying is no step to undo: the listing is replaced, not edited.
+  view_.settlePromise();
+  // Emptying is no step to undo, nor an edit to tell of: the listing is replaced, not edited.
+  const long events = view_.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
+  view_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
   view_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
   view_.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
   view_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   view_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1UL);
+  view_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, static_cast<unsigned long>(events));
 }
 
 int CodeLines::Count() const {
@@ -162,11 +169,24 @@ CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : QsciScin
   lexer_->setFont(text, -1);
   setLexer(lexer_);
   colour();
-  // The copy on the clipboard keeps what was selected, whatever is edited afterwards.
-  connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-          [this](int, int type, const char*, int, int, int, int, int, int, int) {
-            if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) settlePromise();
-          });
+  // QScintilla would tell screen readers of every insertion and deletion itself, counting the
+  // characters from the start of the text each time, listening or not: a keystroke at the end of
+  // a long listing took most of a second. Scintilla passes on an edit when any bit of its kind is
+  // asked for, so only the notices before an edit are asked for; the view tells of edits itself
+  // (tellOfEdit).
+  SendScintilla(SCI_SETMODEVENTMASK,
+                static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+  connect(
+      this, &QsciScintillaBase::SCN_MODIFIED, this,
+      [this](int position, int type, const char* bytes, int length, int, int, int, int, int, int) {
+        if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
+        // The copy on the clipboard keeps what was selected, whatever is edited afterwards.
+        settlePromise();
+        tellOfEdit(type, position, bytes, length);
+      });
+  connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+    if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT)) tellOfCaret();
+  });
 }
 
 CodeView::~CodeView() {
@@ -200,6 +220,88 @@ QByteArrayView CodeView::bytesInPlace(qsizetype start, qsizetype end) const {
   const char* text = reinterpret_cast<const char*>(static_cast<intptr_t>(self->SendScintilla(
       SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), static_cast<long>(end - start))));
   return QByteArrayView(text, end - start);
+}
+
+void CodeView::keepLineIndex() const {
+  if (lineIndexKept_) return;
+  SendScintilla(SCI_ALLOCATELINECHARACTERINDEX,
+                static_cast<unsigned long>(SC_LINECHARACTERINDEX_UTF16));
+  lineIndexKept_ = true;
+}
+
+int CodeView::offsetOf(long position) const {
+  keepLineIndex();
+  const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+  const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                           long(SC_LINECHARACTERINDEX_UTF16)) +
+             SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lineStart), position));
+}
+
+long CodeView::positionOf(int offset) const {
+  const long length = SendScintilla(SCI_GETLENGTH);
+  if (offset < 0 || offset >= characterCount()) return length;
+  const long line = SendScintilla(SCI_LINEFROMINDEXPOSITION, static_cast<unsigned long>(offset),
+                                  long(SC_LINECHARACTERINDEX_UTF16));
+  const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  const long lineOffset = SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(line),
+                                        long(SC_LINECHARACTERINDEX_UTF16));
+  return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, static_cast<unsigned long>(lineStart),
+                       offset - lineOffset);
+}
+
+int CodeView::characterCount() const {
+  keepLineIndex();
+  const long last = SendScintilla(SCI_GETLINECOUNT) - 1;
+  const long lastStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(last));
+  return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(last),
+                           long(SC_LINECHARACTERINDEX_UTF16)) +
+             SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lastStart),
+                           SendScintilla(SCI_GETLENGTH)));
+}
+
+void CodeView::tellOfEdit(int type, long position, const char* text, long length) {
+  if (!QAccessible::isActive() || length <= 0) return;
+  const int offset = offsetOf(position);
+  // Scintilla tells before the edit; screen readers hear of it once it is made.
+  if (type & SC_MOD_BEFOREINSERT) {
+    QMetaObject::invokeMethod(
+        this,
+        [this, offset, inserted = QString::fromUtf8(text, length)] {
+          QAccessibleTextInsertEvent event(this, offset, inserted);
+          QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
+  } else {
+    QMetaObject::invokeMethod(
+        this,
+        [this, offset, removed = QString::fromUtf8(bytesInPlace(position, position + length))] {
+          QAccessibleTextRemoveEvent event(this, offset, removed);
+          QAccessible::updateAccessibility(&event);
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void CodeView::tellOfCaret() {
+  if (!QAccessible::isActive()) return;
+  const int start = offsetOf(SendScintilla(SCI_GETSELECTIONSTART));
+  const int end = offsetOf(SendScintilla(SCI_GETSELECTIONEND));
+  if (start != toldSelectionStart_ || end != toldSelectionEnd_) {
+    // A selection made, changed or gone; an empty one moving with the caret is no news.
+    const bool news = start != end || toldSelectionStart_ != toldSelectionEnd_;
+    toldSelectionStart_ = start;
+    toldSelectionEnd_ = end;
+    if (news) {
+      QAccessibleTextSelectionEvent event(this, start, end);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+  const int caret = offsetOf(SendScintilla(SCI_GETCURRENTPOS));
+  if (caret == toldCaret_) return;
+  toldCaret_ = caret;
+  QAccessibleTextCursorEvent event(this, caret);
+  QAccessible::updateAccessibility(&event);
 }
 
 void CodeView::flush() {
@@ -259,6 +361,37 @@ bool CodeView::focusNextPrevChild(bool next) {
   return QWidget::focusNextPrevChild(next);
 }
 
+QVariant CodeView::inputMethodQuery(Qt::InputMethodQuery query) const {
+  // QScintilla gives input methods the paragraph around the caret and the whole selection, which
+  // in a listing without blank lines is most of the text, converted at every key; the line the
+  // caret is on serves them as well.
+  const long caret = SendScintilla(SCI_GETCURRENTPOS);
+  const long anchor = SendScintilla(SCI_GETANCHOR);
+  const long line = SendScintilla(SCI_LINEFROMPOSITION, static_cast<unsigned long>(caret));
+  const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(line));
+  const long lineEnd = SendScintilla(SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line));
+  const auto textOf = [this](long from, long to) {
+    return QString::fromUtf8(bytesInPlace(from, to));
+  };
+  const long anchorInLine = std::clamp(anchor, lineStart, lineEnd);
+  switch (query) {
+    case Qt::ImSurroundingText:
+      return textOf(lineStart, lineEnd);
+    case Qt::ImCursorPosition:
+      return int(textOf(lineStart, caret).size());
+    case Qt::ImAnchorPosition:
+      return int(textOf(lineStart, anchorInLine).size());
+    case Qt::ImTextBeforeCursor:
+      return textOf(lineStart, caret);
+    case Qt::ImTextAfterCursor:
+      return textOf(caret, lineEnd);
+    case Qt::ImCurrentSelection:
+      return textOf(std::min(caret, anchorInLine), std::max(caret, anchorInLine));
+    default:
+      return QsciScintilla::inputMethodQuery(query);
+  }
+}
+
 QMimeData* CodeView::toMimeData(const QByteArray& text, bool) const {
   return new ClipboardPromise(text);
 }
@@ -278,6 +411,181 @@ void CodeView::SelectAll() {
   flush();
   setFocus();
   selectAll();
+}
+
+namespace {
+
+class CodeViewAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface {
+ public:
+  explicit CodeViewAccessible(CodeView* view)
+      : QAccessibleWidget(view, QAccessible::EditableText) {}
+
+  CodeView* view() const { return static_cast<CodeView*>(widget()); }
+  long send(unsigned int message, unsigned long w = 0, long l = 0) const {
+    return view()->SendScintilla(message, w, l);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.multiLine = true;
+    s.selectableText = true;
+    s.focusable = true;
+    s.readOnly = view()->isReadOnly();
+    s.editable = !s.readOnly;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+    if (type == QAccessible::EditableTextInterface)
+      return static_cast<QAccessibleEditableTextInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+
+  QString text(int start, int end) const override {
+    return QString::fromUtf8(
+        view()->bytesInPlace(view()->positionOf(start), view()->positionOf(end)));
+  }
+  int characterCount() const override { return view()->characterCount(); }
+  int cursorPosition() const override {
+    return view()->offsetOf(send(QsciScintillaBase::SCI_GETCURRENTPOS));
+  }
+  void setCursorPosition(int offset) override {
+    send(QsciScintillaBase::SCI_GOTOPOS, static_cast<unsigned long>(view()->positionOf(offset)));
+  }
+
+  int selectionCount() const override {
+    return send(QsciScintillaBase::SCI_GETSELECTIONEMPTY) ? 0 : 1;
+  }
+  void selection(int index, int* start, int* end) const override {
+    *start = *end = 0;
+    if (index != 0 || selectionCount() == 0) return;
+    *start = view()->offsetOf(send(QsciScintillaBase::SCI_GETSELECTIONSTART));
+    *end = view()->offsetOf(send(QsciScintillaBase::SCI_GETSELECTIONEND));
+  }
+  void setSelection(int index, int start, int end) override {
+    if (index != 0) return;
+    send(QsciScintillaBase::SCI_SETSEL, static_cast<unsigned long>(view()->positionOf(start)),
+         view()->positionOf(end));
+  }
+  void addSelection(int start, int end) override { setSelection(0, start, end); }
+  void removeSelection(int index) override {
+    if (index == 0)
+      send(QsciScintillaBase::SCI_SETEMPTYSELECTION,
+           static_cast<unsigned long>(send(QsciScintillaBase::SCI_GETCURRENTPOS)));
+  }
+
+  QRect characterRect(int offset) const override {
+    const long position = view()->positionOf(offset);
+    const long after =
+        send(QsciScintillaBase::SCI_POSITIONAFTER, static_cast<unsigned long>(position));
+    const auto x = [this](long p) {
+      return int(send(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, p));
+    };
+    const int y = int(send(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0, position));
+    const long line =
+        send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(position));
+    const bool sameLine =
+        send(QsciScintillaBase::SCI_LINEFROMPOSITION, static_cast<unsigned long>(after)) == line;
+    const int width = sameLine && after > position ? x(after) - x(position)
+                                                   : view()->fontMetrics().averageCharWidth();
+    const int height =
+        int(send(QsciScintillaBase::SCI_TEXTHEIGHT, static_cast<unsigned long>(line)));
+    const QPoint topLeft = view()->viewport()->mapToGlobal(QPoint(x(position), y));
+    return QRect(topLeft, QSize(width, height));
+  }
+  int offsetAtPoint(const QPoint& point) const override {
+    const QPoint local = view()->viewport()->mapFromGlobal(point);
+    const long position = send(QsciScintillaBase::SCI_POSITIONFROMPOINTCLOSE,
+                               static_cast<unsigned long>(local.x()), local.y());
+    return position < 0 ? -1 : view()->offsetOf(position);
+  }
+  void scrollToSubstring(int start, int end) override {
+    send(QsciScintillaBase::SCI_SCROLLRANGE, static_cast<unsigned long>(view()->positionOf(end)),
+         view()->positionOf(start));
+  }
+  // The listing's colours are for the eye; it has no text attributes to tell.
+  QString attributes(int, int* start, int* end) const override {
+    *start = 0;
+    *end = characterCount();
+    return {};
+  }
+
+  QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                       int* end) const override {
+    return textOf(around(view()->positionOf(offset), type), start, end);
+  }
+  QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                           int* end) const override {
+    const Range here = around(view()->positionOf(offset), type);
+    if (here.start <= 0) return textOf({0, 0}, start, end);
+    return textOf(
+        around(send(QsciScintillaBase::SCI_POSITIONBEFORE, static_cast<unsigned long>(here.start)),
+               type),
+        start, end);
+  }
+  QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* start,
+                          int* end) const override {
+    const Range here = around(view()->positionOf(offset), type);
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    if (here.end >= length) return textOf({length, length}, start, end);
+    return textOf(around(here.end, type), start, end);
+  }
+
+  void deleteText(int start, int end) override {
+    const long from = view()->positionOf(start);
+    send(QsciScintillaBase::SCI_DELETERANGE, static_cast<unsigned long>(from),
+         view()->positionOf(end) - from);
+  }
+  void insertText(int offset, const QString& text) override {
+    const QByteArray bytes = text.toUtf8();
+    send(QsciScintillaBase::SCI_INSERTTEXT, static_cast<unsigned long>(view()->positionOf(offset)),
+         reinterpret_cast<intptr_t>(bytes.constData()));
+  }
+  void replaceText(int start, int end, const QString& text) override {
+    const QByteArray bytes = text.toUtf8();
+    send(QsciScintillaBase::SCI_SETTARGETRANGE,
+         static_cast<unsigned long>(view()->positionOf(start)), view()->positionOf(end));
+    send(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
+         reinterpret_cast<intptr_t>(bytes.constData()));
+  }
+
+ private:
+  struct Range {
+    long start, end;
+  };
+  // The character, word or line around a position; sentences and paragraphs are lines here.
+  Range around(long position, QAccessible::TextBoundaryType type) const {
+    const auto at = static_cast<unsigned long>(position);
+    switch (type) {
+      case QAccessible::CharBoundary:
+        return {position, send(QsciScintillaBase::SCI_POSITIONAFTER, at)};
+      case QAccessible::WordBoundary:
+        return {send(QsciScintillaBase::SCI_WORDSTARTPOSITION, at, 1),
+                send(QsciScintillaBase::SCI_WORDENDPOSITION, at, 1)};
+      case QAccessible::NoBoundary:
+        return {0, send(QsciScintillaBase::SCI_GETLENGTH)};
+      default: {
+        const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, at);
+        return {
+            send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)),
+            send(QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line + 1))};
+      }
+    }
+  }
+  QString textOf(Range range, int* start, int* end) const {
+    *start = view()->offsetOf(range.start);
+    *end = view()->offsetOf(range.end);
+    return QString::fromUtf8(view()->bytesInPlace(range.start, range.end));
+  }
+};
+
+}  // namespace
+
+QAccessibleInterface* describeCodeView(QObject* object) {
+  auto* view = dynamic_cast<CodeView*>(object);
+  return view ? new CodeViewAccessible(view) : nullptr;
 }
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 #include "platform/Controls.h"
 #include "platform/Memo.h"
 
+class QAccessibleInterface;
 class QsciLexerHTML;
 
 namespace platform {
@@ -53,12 +54,20 @@ class CodeView : public QsciScintilla {
   // The bytes of the text from start to end (UTF-8), in place: valid until the text changes.
   QByteArrayView bytesInPlace(qsizetype start, qsizetype end) const;
 
+  // Screen readers count the text in UTF-16 code units; Scintilla in bytes. Each conversion costs
+  // a look-up in the line index that the first conversion has Scintilla keep, not a count from the
+  // start of the text.
+  int offsetOf(long position) const;
+  long positionOf(int offset) const;
+  int characterCount() const;
+
  protected:
   bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   void changeEvent(QEvent* event) override;
   QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
  private:
   friend class CodeLines;
@@ -69,6 +78,11 @@ class CodeView : public QsciScintilla {
   void settlePromise();
   // Colours of good contrast on the paper, from the lexer's own, in the window's palette.
   void colour();
+  // Tells screen readers of an edit (from Scintilla's notice before it is made) and of the caret
+  // and the selection, whenever one listens.
+  void tellOfEdit(int type, long position, const char* text, long length);
+  void tellOfCaret();
+  void keepLineIndex() const;
 
   QsciLexerHTML* lexer_;
   // Lines appended and not yet in the component, each followed by '\n'.
@@ -76,6 +90,13 @@ class CodeView : public QsciScintilla {
   bool flushScheduled_ = false;
   // The clipboard's copy, until a program asks for it or the text changes.
   QPointer<ClipboardPromise> promise_;
+  mutable bool lineIndexKept_ = false;
+  // What screen readers were last told of the caret and the selection.
+  int toldCaret_ = -1, toldSelectionStart_ = -1, toldSelectionEnd_ = -1;
 };
+
+// What screen readers are told of a code view: a multi-line editable text with its caret and
+// selection, all of it read from Scintilla where it stands.
+QAccessibleInterface* describeCodeView(QObject* object);
 
 }  // namespace platform
