@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/CodePage.h"
 #include "platform/Files.h"
@@ -93,6 +94,7 @@ class ClipboardPromise : public QMimeData {
 void CodeLines::Clear() {
   view_.gathered_.clear();
   view_.settlePromise();
+  view_.tellOfLastEdit();
   // Emptying is no step to undo, nor an edit to tell of: the listing is replaced, not edited.
   const long events = view_.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
   view_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
@@ -176,14 +178,13 @@ CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : QsciScin
   // (tellOfEdit).
   SendScintilla(SCI_SETMODEVENTMASK,
                 static_cast<unsigned long>(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
-  connect(
-      this, &QsciScintillaBase::SCN_MODIFIED, this,
-      [this](int position, int type, const char* bytes, int length, int, int, int, int, int, int) {
-        if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
-        // The copy on the clipboard keeps what was selected, whatever is edited afterwards.
-        settlePromise();
-        tellOfEdit(type, position, bytes, length);
-      });
+  connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+          [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
+            if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
+            // The copy on the clipboard keeps what was selected, whatever is edited afterwards.
+            settlePromise();
+            tellOfEdit(type, position, length);
+          });
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
     if (updated & (SC_UPDATE_SELECTION | SC_UPDATE_CONTENT)) tellOfCaret();
   });
@@ -260,31 +261,33 @@ int CodeView::characterCount() const {
                            SendScintilla(SCI_GETLENGTH)));
 }
 
-void CodeView::tellOfEdit(int type, long position, const char* text, long length) {
+void CodeView::tellOfEdit(int type, long position, long length) {
   if (!QAccessible::isActive() || length <= 0) return;
-  const int offset = offsetOf(position);
-  // Scintilla tells before the edit; screen readers hear of it once it is made.
-  if (type & SC_MOD_BEFOREINSERT) {
-    QMetaObject::invokeMethod(
-        this,
-        [this, offset, inserted = QString::fromUtf8(text, length)] {
-          QAccessibleTextInsertEvent event(this, offset, inserted);
-          QAccessible::updateAccessibility(&event);
-        },
-        Qt::QueuedConnection);
+  tellOfLastEdit();
+  // Scintilla tells before the edit: removed text is read now, inserted text once it is in.
+  untold_ = Edit{bool(type & SC_MOD_BEFOREINSERT), offsetOf(position), position, length, {}};
+  if (!untold_->inserted)
+    untold_->removed = QString::fromUtf8(bytesInPlace(position, position + length));
+  QTimer::singleShot(0, this, [this] { tellOfLastEdit(); });
+}
+
+void CodeView::tellOfLastEdit() {
+  if (!untold_) return;
+  const Edit edit = *std::exchange(untold_, std::nullopt);
+  if (edit.inserted) {
+    const QString inserted =
+        QString::fromUtf8(bytesInPlace(edit.position, edit.position + edit.length));
+    QAccessibleTextInsertEvent event(this, edit.offset, inserted);
+    QAccessible::updateAccessibility(&event);
   } else {
-    QMetaObject::invokeMethod(
-        this,
-        [this, offset, removed = QString::fromUtf8(bytesInPlace(position, position + length))] {
-          QAccessibleTextRemoveEvent event(this, offset, removed);
-          QAccessible::updateAccessibility(&event);
-        },
-        Qt::QueuedConnection);
+    QAccessibleTextRemoveEvent event(this, edit.offset, edit.removed);
+    QAccessible::updateAccessibility(&event);
   }
 }
 
 void CodeView::tellOfCaret() {
   if (!QAccessible::isActive()) return;
+  tellOfLastEdit();
   const int start = offsetOf(SendScintilla(SCI_GETSELECTIONSTART));
   const int end = offsetOf(SendScintilla(SCI_GETSELECTIONEND));
   if (start != toldSelectionStart_ || end != toldSelectionEnd_) {
@@ -309,6 +312,7 @@ void CodeView::flush() {
   const QByteArray part = gathered_.toUtf8();
   gathered_.clear();
   settlePromise();
+  tellOfLastEdit();
   // QScintilla's handling of each change notification costs time in the length of the whole
   // text, so a long listing appended in parts would take time squared; the appended lines are
   // no edit anyone needs to hear of (nor undo).

@@ -10,6 +10,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QPointer>
+#include <optional>
 
 #include "platform/Controls.h"
 #include "platform/Memo.h"
@@ -80,8 +81,10 @@ class CodeView : public QsciScintilla {
   void colour();
   // Tells screen readers of an edit (from Scintilla's notice before it is made) and of the caret
   // and the selection, whenever one listens.
-  void tellOfEdit(int type, long position, const char* text, long length);
+  void tellOfEdit(int type, long position, long length);
   void tellOfCaret();
+  // Tells of the last edit, once it is made: before the next edit or the caret.
+  void tellOfLastEdit();
   void keepLineIndex() const;
 
   QsciLexerHTML* lexer_;
@@ -91,6 +94,13 @@ class CodeView : public QsciScintilla {
   // The clipboard's copy, until a program asks for it or the text changes.
   QPointer<ClipboardPromise> promise_;
   mutable bool lineIndexKept_ = false;
+  struct Edit {
+    bool inserted;
+    int offset;
+    long position, length;
+    QString removed;
+  };
+  std::optional<Edit> untold_;
   // What screen readers were last told of the caret and the selection.
   int toldCaret_ = -1, toldSelectionStart_ = -1, toldSelectionEnd_ = -1;
 };

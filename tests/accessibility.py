@@ -8,7 +8,9 @@ walks the main window: the window is a frame, the chosen panel a named group, ev
 input has a name, read once (a label it is related to reads the same), every spin edit is a
 spin button with its value and range and a text with its caret and selection, and the chooser's
 list holds the twelve titles. Then Generate Code opens the Source Code window, whose listing must
-be named and readable too. Exits non-zero after the walk if anything failed, naming it all.
+be named and readable too: its whole text, its length and its lines; and this client, listening
+since the start as a screen reader does, hears what is typed into it and where the caret goes.
+Exits non-zero after the walk if anything failed, naming it all.
     accessibility.py PROGRAM_NAME
 """
 
@@ -17,6 +19,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 TITLE = "Vantrel - Snippetron II"
 SCRIPTS = ["Dynamic Title Bar", "Week Day Image", "Date and Time Stamp", "No Right Click",
@@ -38,6 +41,28 @@ def wait_for(what, find, seconds=15):
             return found
         time.sleep(0.1)
     sys.exit(f"FAIL: timed out waiting for {what}")
+
+
+heard = []
+
+
+def listen(event):
+    heard.append((event.type, event.source, event.detail1, event.any_data))
+
+
+def hear(what, check, seconds=15):
+    """Takes in the events that have come, until one passes the check."""
+    deadline = time.time() + seconds
+    context = GLib.MainContext.default()
+    while time.time() < deadline:
+        while context.pending():
+            context.iteration(False)
+        found = next((e for e in heard if check(e)), None)
+        if found:
+            return found
+        time.sleep(0.02)
+    faults.append(f"never heard {what}; heard {[(e[0], e[2], e[3]) for e in heard[-5:]]}")
+    return None
 
 
 def walk(node):
@@ -145,7 +170,43 @@ def type_into_chooser(window_id, title):
     subprocess.run(["xdotool", "type", "--window", window_id, "--delay", "20", title], **quiet)
 
 
+def check_listing(listing, source):
+    """The listing's text, read whole and by lines, and what typing into it tells a screen reader."""
+    text = listing.queryText()
+    whole = text.getText(0, -1)
+    if len(whole) != text.characterCount or not whole.endswith("\n"):
+        faults.append(f"the listing's text has {len(whole)} characters, it says {text.characterCount}")
+    last_line_start = whole.rstrip("\n").rfind("\n") + 1
+    line, start, _ = text.getTextAtOffset(last_line_start, pyatspi.TEXT_BOUNDARY_LINE_START)
+    if (line, start) != (whole[last_line_start:], last_line_start):
+        faults.append(f"the last line reads {line!r} at {start}")
+    print(f"listing: {text.characterCount} characters")
+
+    window_id = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Source Code$"],
+                               capture_output=True, text=True, check=True).stdout.split()[-1]
+    listing.queryComponent().grabFocus()
+    hear("the listing's focus", lambda e: e[0].startswith("object:state-changed:focused")
+         and e[1] == listing and e[2] == 1)
+    text.setCaretOffset(last_line_start)
+    hear("the caret set", lambda e: e[0] == "object:text-caret-moved" and e[1] == listing
+         and e[2] == last_line_start)
+    quiet = {"check": True, "stderr": subprocess.DEVNULL}
+    subprocess.run(["xdotool", "type", "--window", window_id, "Z"], **quiet)
+    hear("the typed Z", lambda e: e[0] == "object:text-changed:insert" and e[1] == listing
+         and (e[2], e[3]) == (last_line_start, "Z"))
+    hear("the caret after the Z", lambda e: e[0] == "object:text-caret-moved"
+         and e[1] == listing and e[2] == last_line_start + 1)
+    subprocess.run(["xdotool", "key", "--window", window_id, "BackSpace"], **quiet)
+    hear("the Z deleted", lambda e: e[0] == "object:text-changed:delete" and e[1] == listing
+         and (e[2], e[3]) == (last_line_start, "Z"))
+    if text.getText(0, -1) != whole:
+        faults.append("the listing's text is not as before after typing and deleting a Z")
+
+
 def main():
+    pyatspi.Registry.registerEventListener(
+        listen, "object:text-changed:insert", "object:text-changed:delete",
+        "object:text-caret-moved", "object:state-changed:focused")
     app = wait_for("the program on the accessibility bus", lambda: application(sys.argv[1]))
     main_window = wait_for("the main window", lambda: main_frame(app))
     if main_window.getRole() not in (pyatspi.ROLE_FRAME, pyatspi.ROLE_WINDOW):
@@ -176,6 +237,8 @@ def main():
     listing = [n for n in walk(source) if n.name == "Source code"]
     if not listing or not listing[0].queryText().getText(0, 40).startswith("<!-- "):
         faults.append("the listing is not named 'Source code' or its text is not readable")
+    else:
+        check_listing(listing[0], source)
 
     for fault in faults:
         print(f"FAIL: {fault}", file=sys.stderr)
