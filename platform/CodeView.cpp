@@ -49,8 +49,8 @@ QColor readableOn(QColor colour, const QColor& paper) {
 
 // Copied text as the clipboard's plain text, with CR LF for each line break, made only when a
 // program asks for it: the one way text leaves the view, for Copy, Ctrl+C, the X11 selection and
-// a drag. Copy's text stays in the view until it changes, when the view makes it at once, so the
-// copy stays what was selected; the others hold the text that QScintilla gave them.
+// a drag. The text stays in the view until it changes, when the view makes the copy at once, so
+// the copy stays what was selected.
 class ClipboardPromise : public QMimeData {
  public:
   ClipboardPromise(const CodeView& view, qsizetype start, qsizetype end)
@@ -93,7 +93,7 @@ class ClipboardPromise : public QMimeData {
 
 void CodeLines::Clear() {
   view_.gathered_.clear();
-  view_.settlePromise();
+  view_.settlePromises();
   view_.tellOfLastEdit();
   // Emptying is no step to undo, nor an edit to tell of: the listing is replaced, not edited.
   const long events = view_.SendScintilla(QsciScintillaBase::SCI_GETMODEVENTMASK);
@@ -182,7 +182,7 @@ CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : QsciScin
           [this](int position, int type, const char*, int length, int, int, int, int, int, int) {
             if (!(type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))) return;
             // The copy on the clipboard keeps what was selected, whatever is edited afterwards.
-            settlePromise();
+            settlePromises();
             tellOfEdit(type, position, length);
           });
   connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
@@ -192,7 +192,7 @@ CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : QsciScin
 
 CodeView::~CodeView() {
   // A copy still on the clipboard keeps its text when the view goes.
-  settlePromise();
+  settlePromises();
 }
 
 void CodeView::colour() {
@@ -311,7 +311,7 @@ void CodeView::flush() {
   if (gathered_.isEmpty()) return;
   const QByteArray part = gathered_.toUtf8();
   gathered_.clear();
-  settlePromise();
+  settlePromises();
   tellOfLastEdit();
   // QScintilla's handling of each change notification costs time in the length of the whole
   // text, so a long listing appended in parts would take time squared; the appended lines are
@@ -328,10 +328,15 @@ void CodeView::flush() {
   SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(events));
 }
 
-void CodeView::settlePromise() {
-  if (!promise_) return;
-  promise_->settle();
-  promise_ = nullptr;
+void CodeView::keep(ClipboardPromise* promise) const {
+  // Promises that the clipboard let go of are gone.
+  promises_.removeIf([](const QPointer<ClipboardPromise>& p) { return p.isNull(); });
+  promises_.append(promise);
+}
+
+void CodeView::settlePromises() {
+  for (const QPointer<ClipboardPromise>& promise : std::exchange(promises_, {}))
+    if (promise) promise->settle();
 }
 
 void CodeView::flushSoon() {
@@ -396,8 +401,15 @@ QVariant CodeView::inputMethodQuery(Qt::InputMethodQuery query) const {
   }
 }
 
-QMimeData* CodeView::toMimeData(const QByteArray& text, bool) const {
-  return new ClipboardPromise(text);
+QMimeData* CodeView::toMimeData(const QByteArray& text, bool rectangular) const {
+  // QScintilla hands over the selected bytes for the X11 selection, Ctrl+C and a drag; a plain
+  // selection is read from the view itself when a program asks for it, so that no copy of a large
+  // selection is kept meanwhile. A rectangular one is not one range of the text: its bytes stay.
+  if (rectangular || !hasSelectedText()) return new ClipboardPromise(text);
+  auto* promise = new ClipboardPromise(*this, SendScintilla(SCI_GETSELECTIONSTART),
+                                       SendScintilla(SCI_GETSELECTIONEND));
+  keep(promise);
+  return promise;
 }
 
 void CodeView::CopyToClipboard() {
@@ -406,8 +418,7 @@ void CodeView::CopyToClipboard() {
   const long start = SendScintilla(SCI_GETSELECTIONSTART);
   const long end = SendScintilla(SCI_GETSELECTIONEND);
   auto* promise = new ClipboardPromise(*this, start, end);
-  settlePromise();
-  promise_ = promise;
+  keep(promise);
   QApplication::clipboard()->setMimeData(promise);
 }
 

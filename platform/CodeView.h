@@ -75,8 +75,9 @@ class CodeView : public QsciScintilla {
   // Puts the gathered lines into the component.
   void flush();
   void flushSoon();
-  // The clipboard's copy made now, before the text changes.
-  void settlePromise();
+  // The copies made now, before the text changes.
+  void settlePromises();
+  void keep(ClipboardPromise* promise) const;
   // Colours of good contrast on the paper, from the lexer's own, in the window's palette.
   void colour();
   // Tells screen readers of an edit (from Scintilla's notice before it is made) and of the caret
@@ -91,8 +92,9 @@ class CodeView : public QsciScintilla {
   // Lines appended and not yet in the component, each followed by '\n'.
   QString gathered_;
   bool flushScheduled_ = false;
-  // The clipboard's copy, until a program asks for it or the text changes.
-  QPointer<ClipboardPromise> promise_;
+  // The copies on the clipboard and the X11 selection, until a program asks for them or the
+  // text changes.
+  mutable QList<QPointer<ClipboardPromise>> promises_;
   mutable bool lineIndexKept_ = false;
   struct Edit {
     bool inserted;

@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end run of the real program on an X server (run it under xvfb-run): the splash hands
 # over, the chooser is used by typing, Preview writes the file and starts the (fake) browser,
-# Generate Code, Select All and Copy put the listing on the CLIPBOARD, and closing the main
-# window ends the program with exit status 0.
+# Generate Code and Select All put the listing in X11's PRIMARY, Ctrl+C and Copy on the
+# CLIPBOARD, and closing the main window ends the program with exit status 0.
 #   e2e.sh PROGRAM XCLOSE GOLDEN_FOLDER
 # The program runs from a copy in a folder of its own; with E2E_IN_PLACE=1 it runs where it is
 # (an installed launcher, say), and its preview file is looked for beside the real executable,
@@ -88,10 +88,18 @@ click "$main" 320 260
 wait_for "the Source Code window" visible_window "Source Code" 514x412
 source=$(visible_window "Source Code" 514x412)
 click "$source" 104 392
+# The selection is X11's PRIMARY at once, and Ctrl+C copies it; each is made when xclip asks.
+xclip -o -selection primary > "$work/primary.txt"
+cmp "$work/primary.txt" "$golden/marquee.html" || fail "the X11 selection differs from the listing"
+printf 'earlier' | xclip -selection clipboard
+xdotool key --window "$source" ctrl+c
+wait_for "Ctrl+C's copy" sh -c '[ "$(xclip -o -selection clipboard)" != earlier ]'
+xclip -o -selection clipboard > "$work/ctrl-c.txt"
+cmp "$work/ctrl-c.txt" "$golden/marquee.html" || fail "Ctrl+C's copy differs from the listing"
 click "$source" 208 392
 xclip -o -selection clipboard > "$work/clipboard.txt"
 cmp "$work/clipboard.txt" "$golden/marquee.html" || fail "the clipboard differs from the listing"
-echo "listing copied to the clipboard"
+echo "listing selected (PRIMARY), copied with Ctrl+C and with Copy"
 
 # Closing the main window ends the program, although the Source Code window is open.
 "$xclose" "$main"

@@ -6,15 +6,25 @@
 #include <unistd.h>
 
 #include <QClipboard>
+#include <QMimeData>
 #include <QTemporaryDir>
+#include <memory>
 
 #include "TestMain.h"
 #include "platform/CodePage.h"
+#include "platform/CodeView.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
 #include "platform/SpinEdit.h"
 
 using platform::Strings;
+
+// A listing whose drag data can be asked for as a drag asks for it.
+class DraggedView : public platform::CodeView {
+ public:
+  using CodeView::CodeView;
+  using CodeView::toMimeData;
+};
 
 class ListingTest : public QObject {
   Q_OBJECT
@@ -84,6 +94,31 @@ class ListingTest : public QObject {
     QCOMPARE(lines()[0], "typed" + values[0]);
     QCOMPARE(QApplication::clipboard()->text(), text);
     Form3->hide();
+  }
+
+  // Ctrl+C and a drag hand over the selection, with CR LF, read from the listing when a program
+  // asks for it, not from the bytes QScintilla gives; as it was selected, whatever is typed after.
+  void ctrlCAndADragHandOverTheSelectionAsSelected() {
+    fill({"one", "two", "three"});
+    Form3->show();
+    QTest::keyClick(Form3->Memo1, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(Form3->Memo1, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(Form3->Memo1, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(Form3->Memo1, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClicks(Form3->Memo1, "typed");
+    QCOMPARE(lines()[0], "typedthree");
+    QCOMPARE(QApplication::clipboard()->text(), QString("one\r\ntwo\r\n"));
+    Form3->hide();
+
+    DraggedView view(nullptr, {0, 0, 200, 100}, QFont());
+    view.setText("alpha\nbeta\ngamma\n");
+    view.setSelection(1, 0, 2, 2);  // "beta\nga"
+    std::unique_ptr<QMimeData> dragged(view.toMimeData("not read", false));
+    view.insertAt("x", 0, 0);  // moves what was selected
+    QCOMPARE(dragged->text(), QString("beta\r\nga"));
+    view.setSelection(0, 0, 0, 2);
+    std::unique_ptr<QMimeData> later(view.toMimeData("not read", false));
+    QCOMPARE(later->text(), QString("xa"));
   }
 
   // Undo takes back what the user typed, never the listing itself.
