@@ -31,18 +31,18 @@ using PanelControls = TForm2::ScriptControls;
 const std::array<PanelControls, 12>& panelControls() {
   using F = TForm2;
   static const std::array<PanelControls, 12> panels = {{
-      {&F::Panel1, &F::Label2, &F::Button2, &F::Button1},
-      {&F::Panel2, &F::Label7, &F::Button3, &F::Button4},
-      {&F::Panel3, &F::Label11, &F::Button6, &F::Button5},
-      {&F::Panel4, &F::Label18, &F::Button8, &F::Button7},
-      {&F::Panel5, &F::Label22, &F::Button10, &F::Button9},
-      {&F::Panel6, &F::Label27, &F::Button12, &F::Button11},
-      {&F::Panel7, &F::Label31, &F::Button14, &F::Button13},
-      {&F::Panel8, &F::Label34, &F::Button16, &F::Button15},
-      {&F::Panel9, &F::Label38, &F::Button18, &F::Button17},
-      {&F::Panel10, &F::Label42, &F::Button20, &F::Button19},
-      {&F::Panel11, &F::Label46, &F::Button22, &F::Button21},
-      {&F::Panel12, &F::Label49, &F::Button24, &F::Button23},
+      {&F::Panel1, &F::Label2, &F::Button2, &F::Button1, &F::CheckBox1},
+      {&F::Panel2, &F::Label7, &F::Button3, &F::Button4, &F::CheckBox2},
+      {&F::Panel3, &F::Label11, &F::Button6, &F::Button5, &F::CheckBox3},
+      {&F::Panel4, &F::Label18, &F::Button8, &F::Button7, &F::CheckBox4},
+      {&F::Panel5, &F::Label22, &F::Button10, &F::Button9, &F::CheckBox5},
+      {&F::Panel6, &F::Label27, &F::Button12, &F::Button11, &F::CheckBox6},
+      {&F::Panel7, &F::Label31, &F::Button14, &F::Button13, &F::CheckBox7},
+      {&F::Panel8, &F::Label34, &F::Button16, &F::Button15, &F::CheckBox8},
+      {&F::Panel9, &F::Label38, &F::Button18, &F::Button17, &F::CheckBox9},
+      {&F::Panel10, &F::Label42, &F::Button20, &F::Button19, &F::CheckBox10},
+      {&F::Panel11, &F::Label46, &F::Button22, &F::Button21, &F::CheckBox11},
+      {&F::Panel12, &F::Label49, &F::Button24, &F::Button23, &F::CheckBox12},
   }};
   return panels;
 }
@@ -79,8 +79,22 @@ class IntoListing final : public Listing {
   Strings& lines_;
 };
 
-// Where the check box stands on the visible panel: centred between Preview and Generate Code.
+// Where each panel's check box stands: centred between Preview and Generate Code.
 constexpr Bounds checkBoxBounds = {123, 204, 126, 17};
+
+// A panel's check box for today's forms. Screen readers read its one sentence; the tooltip tells
+// the rest to whoever points at it.
+CheckBox* todayBox(Panel* panel) {
+  auto* box = new CheckBox(panel, "For today's browsers", checkBoxBounds);
+  nameControl(box, box->text());
+  box->setAccessibleDescription(
+      "Generate Code and Preview give the form that today's browsers run.");
+  box->setToolTip(
+      "Generate Code and Preview give No Right Click, Expanding Window, Write and Slide, Marquee "
+      "and Browser Information in a form that today's browsers run as the panel describes. The "
+      "other scripts work there as they are.");
+  return box;
+}
 
 // The compatibility label of every panel while today's forms are chosen.
 const QString todaysBrowsers = QStringLiteral("Today's browsers");
@@ -271,18 +285,9 @@ TForm2::TForm2()
   Label51->setFocusControl(Edit10);
   Label53->setFocusControl(SpinEdit4);
 
-  CheckBox1 = new CheckBox(Panel1, "For today's browsers", checkBoxBounds);
-  nameControl(CheckBox1, CheckBox1->text());
-  CheckBox1->setToolTip(
-      "Generate Code and Preview give No Right Click, Expanding Window, Write and Slide, Marquee "
-      "and Browser Information in a form that today's browsers run as the panel describes. The "
-      "other scripts work there as they are.");
-
   for (const PanelControls& controls : panelControls())
     (this->*controls.panel)->setVisible(controls.panel == &TForm2::Panel1);
   bindButtons();
-  placeBrowsersChoice();
-  CheckBox1->OnClick = [this] { CheckBox1Click(); };
   Scripts->OnChange = [this] { ScriptsChange(); };
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
@@ -302,20 +307,18 @@ TForm2::SharedLabels TForm2::addPanel(int position, const QString& description,
                 windowFont(11, false, true)),
       new Label(panel, description, {16, 32, 337, descriptionHeight}, windowFont(13))};
 
-  // The Week Day Image panel has Generate Code first in its tab order, the others Preview.
+  // The Week Day Image panel has Generate Code first in its tab order, the others Preview; the
+  // check box stands between the two, on the screen and in the tab order.
   auto addPreview = [&] {
     this->*controls.previewButton = new Button(panel, "Preview", {16, 200, 83, 25});
   };
   auto addGenerate = [&] {
     this->*controls.generateButton = new Button(panel, "Generate Code", {272, 200, 83, 25});
   };
-  if (controls.generateButton == &TForm2::Button3) {
-    addGenerate();
-    addPreview();
-  } else {
-    addPreview();
-    addGenerate();
-  }
+  const bool previewFirst = controls.generateButton != &TForm2::Button3;
+  previewFirst ? addPreview() : addGenerate();
+  this->*controls.todayBox = todayBox(panel);
+  previewFirst ? addGenerate() : addPreview();
   return labels;
 }
 
@@ -325,33 +328,16 @@ void TForm2::bindButtons() {
     Button* generate = this->*controls.generateButton;
     Button* preview = this->*controls.previewButton;
     generate->OnClick = [this, &entry] { GenerateCodeClick(entry); };
+    CheckBox* box = this->*controls.todayBox;
+    box->OnClick = [this, box] { TodayBoxClick(box); };
     preview->setEnabled(entry.previewEnabled);
     preview->OnClick = [this, &entry] { PreviewClick(entry); };
-  }
-}
-
-void TForm2::placeBrowsersChoice() {
-  for (const PanelControls& controls : panelControls()) {
-    Panel* panel = this->*controls.panel;
-    if (!panel->isVisibleTo(this)) continue;
-    if (CheckBox1->parentWidget() != panel) {
-      CheckBox1->setParent(panel);
-      CheckBox1->setGeometry(checkBoxBounds.rect());
-      CheckBox1->show();
-    }
-    // The buttons in the panel's own tab order, which puts Generate Code first on one panel.
-    Button* preview = this->*controls.previewButton;
-    Button* generate = this->*controls.generateButton;
-    const bool previewFirst = controls.generateButton != &TForm2::Button3;
-    setTabOrder(previewFirst ? preview : generate, CheckBox1);
-    setTabOrder(CheckBox1, previewFirst ? generate : preview);
   }
 }
 
 void TForm2::ScriptsChange() {
   HideAllPanels();
   ShowSelectedPanel();
-  placeBrowsersChoice();
 }
 
 void TForm2::HideAllPanels() {
@@ -364,10 +350,13 @@ void TForm2::ShowSelectedPanel() {
     if (selected == entry.title) (this->*panelControls()[entry.position].panel)->setVisible(true);
 }
 
-void TForm2::CheckBox1Click() {
+void TForm2::TodayBoxClick(CheckBox* clicked) {
+  const bool today = clicked->Checked();
   for (const ScriptEntry& entry : Catalogue()) {
-    Label* label = this->*panelControls()[entry.position].compatibilityLabel;
-    const QString& text = CheckBox1->Checked() ? todaysBrowsers : entry.compatibility;
+    const PanelControls& controls = panelControls()[entry.position];
+    (this->*controls.todayBox)->setChecked(today);
+    Label* label = this->*controls.compatibilityLabel;
+    const QString& text = today ? todaysBrowsers : entry.compatibility;
     label->setText(text);
     label->adjustSize();
     label->move(compatibilityLeft(text), label->y());
@@ -440,7 +429,7 @@ void TForm2::FormClose() {
 }
 
 void TForm2::GenerateCodeClick(const ScriptEntry& entry) {
-  generate(entry, CheckBox1->Checked());
+  generate(entry, CheckBox1->Checked());  // all the boxes are in step
   Form3->ShowWindow();
 }
 
@@ -461,7 +450,7 @@ PrivateFolder TForm2::previewFolder(const ScriptEntry& entry) {
 }
 
 void TForm2::PreviewClick(const ScriptEntry& entry) {
-  generate(entry, CheckBox1->Checked());
+  generate(entry, CheckBox1->Checked());  // all the boxes are in step
   const PrivateFolder folder = previewFolder(entry);
   const QString name = QFileInfo(entry.previewFile).fileName();
   folder.writeFile(name, Form3->Memo1->Lines.BytesInParts());

@@ -3,8 +3,8 @@
 #pragma once
 // The main window: the banner, the chooser Scripts and one panel per script, of which only the
 // chosen one is visible. Each panel holds its script's inputs and its Preview and Generate Code
-// buttons; the buttons are bound through the script catalogue. One check box, shown between the
-// two buttons of whichever panel is visible, chooses the scripts' form for today's browsers.
+// buttons; the buttons are bound through the script catalogue. Between the two buttons every
+// panel has a check box that chooses the scripts' form for today's browsers, all twelve in step.
 
 #include <tuple>
 
@@ -28,6 +28,7 @@ class TForm2 : public platform::Form {
     platform::Label* TForm2::*compatibilityLabel;
     platform::Button* TForm2::*generateButton;
     platform::Button* TForm2::*previewButton;
+    platform::CheckBox* TForm2::*todayBox;
   };
   static const ScriptControls& controlsOf(const ScriptEntry& entry);
 
@@ -85,15 +86,17 @@ class TForm2 : public platform::Form {
   platform::Edit* Edit10;
   platform::SpinEdit* SpinEdit4;
   platform::Button *Button23, *Button24;
-  // For today's browsers; unticked at every start
-  platform::CheckBox* CheckBox1;
+  // For today's browsers, one on each panel, in step; unticked at every start
+  platform::CheckBox *CheckBox1, *CheckBox2, *CheckBox3, *CheckBox4, *CheckBox5, *CheckBox6,
+      *CheckBox7, *CheckBox8, *CheckBox9, *CheckBox10, *CheckBox11, *CheckBox12;
 
   void ScriptsChange();
   void HideAllPanels();
   // Shows the panel of the script whose title the chooser shows, if any.
   void ShowSelectedPanel();
-  // Every panel's compatibility label names the browsers of the chosen form.
-  void CheckBox1Click();
+  // Every box takes the clicked one's state, and every panel's compatibility label names the
+  // browsers of the chosen form.
+  void TodayBoxClick(platform::CheckBox* clicked);
   void FormActivate();
   void FormClose();
   // Every Generate Code button runs its script's generator (of the form the check box chooses) on
@@ -119,12 +122,10 @@ class TForm2 : public platform::Form {
  private:
   // Heading, compatibility label and description.
   using SharedLabels = std::tuple<platform::Label*, platform::Label*, platform::Label*>;
-  // A script's panel with what every panel has: heading, compatibility label, description and
-  // the two buttons, in their tab order.
+  // A script's panel with what every panel has: heading, compatibility label, description, the
+  // two buttons and the check box between them, in their tab order.
   SharedLabels addPanel(int position, const QString& description, int descriptionHeight);
   void bindButtons();
-  // Puts the check box between the buttons of the visible panel, there and in the tab order.
-  void placeBrowsersChoice();
 };
 
 extern TForm2* Form2;

@@ -7,7 +7,8 @@ Chooses each of the twelve scripts by typing its title into the chooser, as a pe
 walks the main window: the window is a frame, the chosen panel a named group, every focusable
 input has a name, read once (a label it is related to reads the same), every spin edit is a
 spin button with its value and range and a text with its caret and selection, and the chooser's
-list holds the twelve titles. Then Generate Code opens the Source Code window, whose listing must
+list holds the twelve titles, and the "For today's browsers" box that shows stands on the
+panel that shows, for this client that has listened since the start. Then Generate Code opens the Source Code window, whose listing must
 be named and readable too: its whole text, its length and its lines; and this client, listening
 since the start as a screen reader does, hears what is typed into it and where the caret goes.
 Exits non-zero after the walk if anything failed, naming it all.
@@ -153,6 +154,18 @@ def check_spin_text(node, label):
     text.removeSelection(0)
 
 
+def check_todays_box(main_window, title):
+    """The one "For today's browsers" box that shows is the shown panel's, in the eyes of this
+    client, which has read the window since the start; it says what it does in a sentence."""
+    boxes = [n for n in walk(main_window) if n.getRole() == pyatspi.ROLE_CHECK_BOX
+             and n.name == "For today's browsers" and showing(n)]
+    parents = [b.parent.name for b in boxes]
+    if parents != [title]:
+        faults.append(f"on {title} the showing boxes stand on {parents}")
+    elif boxes[0].description.count(" ") >= 15 or not boxes[0].description.endswith("."):
+        faults.append(f"the box's description is no short sentence: {boxes[0].description!r}")
+
+
 def check_chooser_items(chooser):
     lists = [n for n in walk(chooser) if n.getRole() in (pyatspi.ROLE_LIST, pyatspi.ROLE_TABLE,
                                                          pyatspi.ROLE_TREE, pyatspi.ROLE_LIST_BOX)]
@@ -226,6 +239,7 @@ def main():
         print(f"{title}:")
         check_inputs(panel, title)
         check_inputs(chooser, "chooser")
+        check_todays_box(main_window, title)
 
     generate = next(n for n in walk(panel) if n.name == "Generate Code")
     generate.queryAction().doAction(0)

@@ -186,27 +186,31 @@ class LayoutTest : public QObject {
     QFETCH(QWidgetList, order);
     if (panel >= 0) {
       choose(panel);
-      order.insert(1, Form2->CheckBox1);
+      order.insert(1, Form2->*TForm2::controlsOf(Catalogue()[panel]).todayBox);
     }
     for (QWidget* w : order) w->setEnabled(true);  // buttons of unfinished scripts count too
     QCOMPARE(tabChain(order.first(), order.size()), order);
     choose(0);
   }
 
-  // The check box stands on whichever panel is shown, between its buttons, whole and clear of
-  // every other control, and is named for screen readers.
-  void theBrowsersChoiceStandsBetweenTheButtonsOfEveryPanel() {
-    platform::CheckBox* box = Form2->CheckBox1;
-    QVERIFY(!box->Checked());
-    QCOMPARE(box->text(), QString("For today's browsers"));
-    QCOMPARE(box->accessibleName(), QString("For today's browsers"));
-    QVERIFY(!box->toolTip().isEmpty());
+  // Every panel has its own check box between its buttons, whole and clear of every other
+  // control, named for screen readers with a sentence to say what it does, its long tooltip only
+  // for whoever points at it.
+  void everyPanelHasItsBrowsersChoiceBetweenItsButtons() {
     for (const ScriptEntry& entry : Catalogue()) {
       choose(entry.position);
-      QCOMPARE(box->parentWidget(), Form2->*TForm2::controlsOf(entry).panel);
+      const TForm2::ScriptControls& controls = TForm2::controlsOf(entry);
+      platform::CheckBox* box = Form2->*controls.todayBox;
+      QVERIFY(!box->Checked());
+      QCOMPARE(box->text(), QString("For today's browsers"));
+      QCOMPARE(box->accessibleName(), QString("For today's browsers"));
+      QVERIFY(box->accessibleDescription().endsWith('.') &&
+              box->accessibleDescription().count(' ') < 15);
+      QVERIFY(box->toolTip().size() > box->accessibleDescription().size());
+      QCOMPARE(box->parentWidget(), Form2->*controls.panel);
       QVERIFY(box->isVisible());
-      const QRect preview = (Form2->*TForm2::controlsOf(entry).previewButton)->geometry();
-      const QRect generate = (Form2->*TForm2::controlsOf(entry).generateButton)->geometry();
+      const QRect preview = (Form2->*controls.previewButton)->geometry();
+      const QRect generate = (Form2->*controls.generateButton)->geometry();
       QVERIFY(box->x() > preview.right() && box->geometry().right() < generate.left());
       QCOMPARE(box->geometry().center().y(), preview.center().y());
       QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(entry.title));
@@ -218,9 +222,10 @@ class LayoutTest : public QObject {
   // right edge; unticked, each names its own again.
   void compatibilityLabelsFollowTheBrowsersChoice() {
     for (bool today : {true, false}) {
-      Form2->CheckBox1->click();
-      QCOMPARE(Form2->CheckBox1->Checked(), today);
+      // Any panel's box ticks or unticks all twelve.
+      (Form2->*TForm2::controlsOf(Catalogue()[today ? 4 : 11]).todayBox)->click();
       for (const ScriptEntry& entry : Catalogue()) {
+        QCOMPARE((Form2->*TForm2::controlsOf(entry).todayBox)->Checked(), today);
         platform::Label* label = Form2->*TForm2::controlsOf(entry).compatibilityLabel;
         QCOMPARE(label->text(), today ? QString("Today's browsers") : entry.compatibility);
         QCOMPARE(label->y(), 10);
