@@ -288,6 +288,7 @@ TForm2::TForm2()
   for (const PanelControls& controls : panelControls())
     (this->*controls.panel)->setVisible(controls.panel == &TForm2::Panel1);
   bindButtons();
+  scaleToFont();
   Scripts->OnChange = [this] { ScriptsChange(); };
   OnActivate = [this] { FormActivate(); };
   OnClose = [this] { FormClose(); };
@@ -359,7 +360,7 @@ void TForm2::TodayBoxClick(CheckBox* clicked) {
     const QString& text = today ? todaysBrowsers : entry.compatibility;
     label->setText(text);
     label->adjustSize();
-    label->move(compatibilityLeft(text), label->y());
+    label->move(scaled(compatibilityLeft(text)), label->y());
   }
 }
 

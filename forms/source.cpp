@@ -27,7 +27,8 @@ TForm3::TForm3()
   for (QWidget* control :
        std::initializer_list<QWidget*>{Bevel2, Button1, Button2, Button3, Button4})
     anchor(control, Bottom);
-  setMinimumSize(417, 160);
+  scaleToFont();
+  setMinimumSize(scaled(417), scaled(160));
   SaveDialog1.Filter = {{"Html (*.html)", "html"}, {"Text (*.txt)", "txt"}};
   SaveDialog1.OverwritePrompt = true;
 

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "platform/Accessibility.h"
+#include "platform/Contrast.h"
 #include "platform/Dialogs.h"
 #include "platform/Style.h"
 
@@ -130,6 +131,10 @@ Application::Application(int& argc, char** argv) : QApplication(checkDesktop(arg
     setStyle(classic);
     if (!dark) setPalette(classic->standardPalette());
   }
+  // Selected text reads well on every palette; a desktop's palette that already has it is left
+  // as it is, so that it follows the desktop's changes.
+  const QPalette readable = withReadableSelection(palette());
+  if (readable != palette()) setPalette(readable);
   // The main window's close handler ends the program; closing other windows only hides them.
   setQuitOnLastWindowClosed(false);
   installAccessibility();

@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/CodePage.h"
+#include "platform/Contrast.h"
 #include "platform/Files.h"
 
 namespace platform {
@@ -23,27 +24,6 @@ namespace {
 
 // Lines go into the component in parts of about this many characters while they are generated.
 constexpr qsizetype kPartSize = 1 << 20;
-
-// The contrast ratio of two colours, as the Web Content Accessibility Guidelines define it.
-double contrast(const QColor& a, const QColor& b) {
-  auto luminance = [](const QColor& c) {
-    auto channel = [](double v) {
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
-
-// The colour, darker on light paper or lighter on dark paper, until it reads well on the paper.
-QColor readableOn(QColor colour, const QColor& paper) {
-  const bool darkPaper = paper.lightness() < 128;
-  for (int step = 0; step < 20 && contrast(colour, paper) < 4.5; ++step)
-    colour = darkPaper ? colour.lighter(115) : colour.darker(115);
-  if (contrast(colour, paper) < 4.5) colour = darkPaper ? Qt::white : Qt::black;
-  return colour;
-}
 
 }  // namespace
 

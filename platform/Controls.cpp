@@ -136,7 +136,8 @@ QImage Image::pictureFor(qreal scale) {
 void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
-  painter.drawImage(rect(), pictureFor(devicePixelRatioF()));
+  // Drawn at the size its place has: the screen's scale and the window's own.
+  painter.drawImage(rect(), pictureFor(devicePixelRatioF() * width() / drawings_[0].width()));
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {

@@ -3,7 +3,11 @@
 #include "platform/Fonts.h"
 
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QScreen>
 #include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -36,14 +40,42 @@ QStringList screenFonts() {
   return names;
 }
 
+namespace {
+
+// The desktop's text size against the 96 dots per inch the windows were drawn at.
+double desktopTextScale() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? std::max(1.0, screen->logicalDotsPerInchY() / 96.0) : 1.0;
+}
+
+}  // namespace
+
 QFont windowFont(int pixelHeight, bool bold, bool underline) {
   QFont font;
   font.setFamilies(windowFamilies());
-  font.setPixelSize(pixelHeight);
+  font.setPixelSize(int(std::lround(pixelHeight * desktopTextScale())));
   font.setBold(bold);
   font.setUnderline(underline);
   font.setStyleHint(QFont::SansSerif);
   return font;
+}
+
+double layoutScale() {
+  // The layout was drawn for Liberation Sans, MS Sans Serif's first stand-in on a Linux desktop,
+  // at the two sizes the windows use: the width of the alphabet and the line height it has.
+  struct Measure {
+    int pixels, alphabetWidth, height;
+  };
+  static constexpr Measure drawn[] = {{11, 333, 12}, {13, 394, 15}};
+  static const QString alphabet =
+      QStringLiteral("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ");
+  double ratio = 1;
+  for (const Measure& measure : drawn) {
+    const QFontMetrics metrics(windowFont(measure.pixels));
+    ratio = std::max({ratio, double(metrics.horizontalAdvance(alphabet)) / measure.alphabetWidth,
+                      double(metrics.height()) / measure.height});
+  }
+  return ratio;
 }
 
 }  // namespace platform

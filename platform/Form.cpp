@@ -2,13 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Form.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
 #include "platform/Application.h"
+#include "platform/Fonts.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 namespace {
@@ -37,7 +47,8 @@ Form::Form(const QString& caption, int clientWidth, int clientHeight, Border bor
   applyBackground();
   setAutoFillBackground(true);
   designedSize_ = QSize(clientWidth, clientHeight);
-  if (border == Border::Sizeable)
+  sizeable_ = border == Border::Sizeable;
+  if (sizeable_)
     resize(clientWidth, clientHeight);
   else
     setFixedSize(clientWidth, clientHeight);
@@ -86,6 +97,119 @@ void Form::applyBackground() {
   QPalette colours;  // the application's, every colour inherited
   if (!Application::darkPalette()) colours.setColor(QPalette::Window, background_);
   setPalette(colours);
+}
+
+int Form::scaled(int designed) const {
+  return int(std::lround(designed * scale_));
+}
+
+namespace {
+
+// A rectangle of the design in the scaled form: its edges scaled, so that controls that touch
+// still touch.
+QRect scaledRect(const QRect& r, double scale) {
+  const auto at = [scale](int v) { return int(std::lround(v * scale)); };
+  return QRect(QPoint(at(r.left()), at(r.top())),
+               QPoint(at(r.left() + r.width()) - 1, at(r.top() + r.height()) - 1));
+}
+
+}  // namespace
+
+namespace {
+
+// The controls the form places: its own and those of its panels; controls made of parts lay out
+// their parts themselves.
+QWidgetList placedControls(QWidget* form) {
+  QWidgetList controls;
+  for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    controls << control;
+    if (dynamic_cast<Panel*>(control))
+      controls << control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
+  return controls;
+}
+
+// Room for a button's caption: its bevel, the focus ring and a pixel between ring and caption.
+constexpr int kCaptionRoom = 4;
+
+bool textFits(const QWidget* control) {
+  const QFontMetrics metrics = control->fontMetrics();
+  if (const auto* label = dynamic_cast<const QLabel*>(control)) {
+    if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
+    return true;  // sized to its text: see clearOfNeighbours
+  }
+  if (const auto* box = dynamic_cast<const QCheckBox*>(control))
+    return box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height();
+  if (const auto* button = dynamic_cast<const QAbstractButton*>(control))
+    return metrics.horizontalAdvance(button->text()) + 2 * kCaptionRoom <= button->width() &&
+           metrics.height() + 2 * kCaptionRoom <= button->height();
+  if (const auto* combo = dynamic_cast<const QComboBox*>(control)) {
+    // A chooser's every item; of a long list, such as the installed fonts, what it shows.
+    const int arrow = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
+    const int room = combo->width() - arrow - 2 * kCaptionRoom;
+    if (combo->count() > 20) return metrics.horizontalAdvance(combo->currentText()) <= room;
+    for (int i = 0; i < combo->count(); ++i)
+      if (metrics.horizontalAdvance(combo->itemText(i)) > room) return false;
+    return metrics.height() + 2 * kCaptionRoom <= combo->height();
+  }
+  if (const auto* edit = dynamic_cast<const QLineEdit*>(control))
+    return edit->sizeHint().height() <= edit->height();
+  return true;
+}
+
+// What a control covers once shown: a label sized to its text takes its size then; a
+// word-wrapped one covers the lines its text takes.
+QRect shownRect(const QWidget* control) {
+  const auto* label = dynamic_cast<const QLabel*>(control);
+  if (!label) return control->geometry();
+  if (!label->wordWrap()) return QRect(label->pos(), label->sizeHint());
+  return QRect(label->pos(), QSize(label->width(), label->heightForWidth(label->width())));
+}
+
+// Puts a control at its place in the scaled form; a label sized to its text only moves there.
+void place(QWidget* control, const QRect& rect) {
+  const auto* label = dynamic_cast<const QLabel*>(control);
+  if (label && !label->wordWrap())
+    control->move(rect.topLeft());
+  else
+    control->setGeometry(rect);
+}
+
+// A label sized to its text, where it will stand, leaves its neighbours and its panel clear.
+bool clearOfNeighbours(const QWidget* control) {
+  const auto* label = dynamic_cast<const QLabel*>(control);
+  const QWidget* parent = control->parentWidget();
+  if (!label || label->wordWrap() || !dynamic_cast<const Panel*>(parent)) return true;
+  const QRect drawn = shownRect(label);
+  if (drawn.right() >= parent->width() - 2) return false;
+  for (const QWidget* other : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    if (other != label && shownRect(other).intersects(drawn)) return false;
+  return true;
+}
+
+}  // namespace
+
+void Form::scaleToFont() {
+  const QWidgetList controls = placedControls(this);
+  QList<QRect> design;
+  for (const QWidget* control : controls) design << control->geometry();
+  // The measured ratio, and where a caption, description or chooser item would still be cut or
+  // a label run into its neighbour at it (fonts differ from word to word), a little more.
+  for (scale_ = layoutScale(); scale_ > 1 && scale_ < 3; scale_ += 0.02) {
+    for (qsizetype i = 0; i < controls.size(); ++i)
+      place(controls[i], scaledRect(design[i], scale_));
+    const auto misfit = std::find_if(controls.begin(), controls.end(), [](const QWidget* c) {
+      return !textFits(c) || !clearOfNeighbours(c);
+    });
+    if (misfit == controls.end()) break;
+  }
+  if (scale_ == 1) return;
+  for (Anchored& a : anchored_) a.designed = scaledRect(a.designed, scale_);
+  designedSize_ = QSize(scaled(designedSize_.width()), scaled(designedSize_.height()));
+  if (sizeable_)
+    resize(designedSize_);
+  else
+    setFixedSize(designedSize_);
 }
 
 void Form::anchor(QWidget* control, int anchors) {

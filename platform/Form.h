@@ -37,6 +37,13 @@ class Form : public QWidget {
   // Anchors the control as it stands now, at the form's designed size.
   void anchor(QWidget* control, int anchors);
 
+  // Classic form scaling, once its controls are placed: the form, its controls and those of its
+  // panels grow by the layout scale (the font's measure against the one the layout was drawn
+  // for), keeping their proportions. Nothing moves where the font is the one drawn for.
+  void scaleToFont();
+  // A length or position of the design, as it stands in the scaled form.
+  int scaled(int designed) const;
+
  protected:
   bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -49,6 +56,8 @@ class Form : public QWidget {
     int anchors;
   };
   QSize designedSize_;
+  double scale_ = 1;
+  bool sizeable_ = false;
   QList<Anchored> anchored_;
   bool centred_ = false;
   QColor background_;

@@ -25,6 +25,14 @@ void save(QWidget* window, const QString& folder, const QString& name) {
   window->grab().save(QDir(folder).filePath(name + ".png"));
 }
 
+// Gives the control the focus and waits until it has it.
+void focus(QWidget* control) {
+  control->setFocus();
+  for (QDeadlineTimer focused(1000); !focused.hasExpired() && !control->hasFocus();)
+    QApplication::processEvents();
+  QApplication::processEvents();
+}
+
 // Shows the save dialog on a folder holding a page, a text file and a folder, and takes its
 // picture once the folder has been read and its columns fitted.
 void saveDialog(const QString& folder) {
@@ -64,19 +72,25 @@ int main(int argc, char** argv) {
     }
     Form2->Scripts->setCurrentIndex(4);
     emit Form2->Scripts->activated(4);
-    // Ticked, on a panel whose script has today's form, with the focus ring a Tab would bring.
-    Form2->CheckBox1->click();
+    // Ticked, on a panel whose script has today's form, with the focus ring a Tab would bring;
+    // then the ring on Generate Code.
+    Form2->CheckBox5->click();
     Form2->activateWindow();
     Form2->setAttribute(Qt::WA_KeyboardFocusChange);
-    Form2->CheckBox1->setFocus();
-    for (QDeadlineTimer focused(1000); !focused.hasExpired() && !Form2->CheckBox1->hasFocus();)
-      QApplication::processEvents();
+    focus(Form2->CheckBox5);
     save(Form2, folder, "main-05-today");
-    Form2->CheckBox1->click();
+    focus(Form2->Button10);
+    save(Form2, folder, "main-05-generate-focused");
+    Form2->CheckBox5->click();
     Form2->Scripts->setCurrentIndex(0);
     emit Form2->Scripts->activated(0);
     Form2->GenerateCodeClick(Catalogue()[0]);
     save(Form3, folder, "source-code");
+    // The listing with the focus, and a selection in it.
+    Form3->activateWindow();
+    focus(Form3->Memo1);
+    Form3->Memo1->setSelection(2, 0, 4, 10);
+    save(Form3, folder, "source-code-focused");
     saveDialog(folder);
     QCoreApplication::exit(0);
   });
