@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -135,6 +136,9 @@ CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : QsciScin
   setMarginWidth(0, 0);
   setMarginWidth(1, 0);
   setMarginWidth(2, 0);
+  // The text and the caret keep a few pixels from the frame.
+  SendScintilla(SCI_SETMARGINLEFT, 0UL, 4L);
+  SendScintilla(SCI_SETMARGINRIGHT, 0UL, 4L);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   // The horizontal scroll bar reaches as far as the longest line shown so far.
@@ -333,7 +337,28 @@ bool CodeView::event(QEvent* e) {
   if (e->type() == QEvent::Show || e->type() == QEvent::KeyPress ||
       e->type() == QEvent::ShortcutOverride)
     flush();
-  return QsciScintilla::event(e);
+  const bool handled = QsciScintilla::event(e);
+  // With the focus, the frame is drawn in the selection's colour, two pixels wide, where the
+  // sunken frame stands otherwise.
+  if (e->type() == QEvent::Paint && hasFocus()) {
+    QPainter painter(this);
+    const QColor ring =
+        readableOn(palette().color(QPalette::Highlight), palette().color(QPalette::Window));
+    painter.setPen(QPen(ring, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+  }
+  return handled;
+}
+
+void CodeView::focusInEvent(QFocusEvent* e) {
+  QsciScintilla::focusInEvent(e);
+  update();
+}
+
+void CodeView::focusOutEvent(QFocusEvent* e) {
+  QsciScintilla::focusOutEvent(e);
+  update();
 }
 
 void CodeView::keyPressEvent(QKeyEvent* e) {

@@ -96,20 +96,22 @@ void Bevel::paintEvent(QPaintEvent*) {
   const QColor light = palette().color(QPalette::Light);
   const QColor first = style_ == Style::Lowered ? shadow : light;
   const QColor second = style_ == Style::Lowered ? light : shadow;
-  const int right = width() - 1, bottom = height() - 1;
+  // Each line is whole device pixels thick, as thick as one logical pixel rounds to: lines of a
+  // logical pixel at a fractional scale would share a device pixel and hide one another.
+  const qreal scale = devicePixelRatioF();
+  const int line = std::max(1, int(std::lround(scale)));
+  painter.scale(1 / scale, 1 / scale);
+  const int width = int(std::lround(this->width() * scale));
+  const int height = int(std::lround(this->height() * scale));
   if (shape_ == Shape::TopLine) {
-    painter.setPen(first);
-    painter.drawLine(0, 0, right, 0);
-    painter.setPen(second);
-    painter.drawLine(0, 1, right, 1);
+    painter.fillRect(0, 0, width, line, first);
+    painter.fillRect(0, line, width, line, second);
     return;
   }
-  painter.setPen(first);
-  painter.drawLine(0, 0, right, 0);
-  painter.drawLine(0, 0, 0, bottom);
-  painter.setPen(second);
-  painter.drawLine(right, 0, right, bottom);
-  painter.drawLine(0, bottom, right, bottom);
+  painter.fillRect(0, 0, width, line, first);
+  painter.fillRect(0, 0, line, height, first);
+  painter.fillRect(width - line, 0, line, height, second);
+  painter.fillRect(0, height - line, width, line, second);
 }
 
 Image::Image(QWidget* parent, const QString& picture, int left, int top)

@@ -6,7 +6,9 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionFocusRect>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -25,6 +27,23 @@ qreal scaleOf(QPainter* painter) {
 class ClassicStyle : public QProxyStyle {
  public:
   explicit ClassicStyle(QStyle* windows) : QProxyStyle(windows) {}
+
+  // A button's focus ring leaves a pixel between itself and the caption: where the style's ring
+  // would touch a long caption, it widens, as far as the button's bevel.
+  QRect subElementRect(SubElement element, const QStyleOption* option,
+                       const QWidget* widget) const override {
+    QRect ring = QProxyStyle::subElementRect(element, option, widget);
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element != SE_PushButtonFocusRect || !button || button->text.isEmpty()) return ring;
+    const int wanted = option->fontMetrics.horizontalAdvance(button->text) + 4;
+    if (ring.width() >= wanted) return ring;
+    const QRect inside = option->rect.adjusted(2, 2, -2, -2);
+    const int left =
+        std::max(inside.left(), option->rect.left() + (option->rect.width() - wanted) / 2);
+    ring.setLeft(left);
+    ring.setRight(std::min(inside.right(), left + wanted - 1));
+    return ring;
+  }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {

@@ -10,6 +10,7 @@
 #include <QProxyStyle>
 
 #include "TestMain.h"
+#include "platform/CodeView.h"
 #include "scripts/JavaCode.h"
 
 namespace {
@@ -36,6 +37,31 @@ QColor backgroundOf(QWidget* control) {
   for (QWidget* w = control->parentWidget(); w; w = w->parentWidget())
     if (w->autoFillBackground()) return w->palette().color(w->backgroundRole());
   return control->palette().color(QPalette::Window);
+}
+
+// Of the pixels in the area, the most frequent colour (what the text stands on) and the others,
+// each with its count.
+std::pair<QRgb, QHash<QRgb, int>> inksOn(const QImage& image, const QRect& area) {
+  QHash<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y)];
+  QRgb paper = 0;
+  for (auto [colour, count] : counts.asKeyValueRange())
+    if (count > counts.value(paper)) paper = colour;
+  counts.remove(paper);
+  return {paper, counts};
+}
+
+// Every colour drawn on the paper reads on it at 4.5:1 or more.
+void everyInkReads(QRgb paper, const QHash<QRgb, int>& inks, const char* what) {
+  QVERIFY2(!inks.isEmpty(), what);
+  for (auto [colour, count] : inks.asKeyValueRange())
+    QVERIFY2(contrast(QColor(colour), QColor(paper)) >= 4.5,
+             qPrintable(QString("%1: %2 (%3 pixels) on %4: %5")
+                            .arg(what, QColor(colour).name())
+                            .arg(count)
+                            .arg(QColor(paper).name())
+                            .arg(contrast(QColor(colour), QColor(paper)))));
 }
 
 }  // namespace
@@ -95,6 +121,67 @@ class StyleTest : public QObject {
   // colours tell apart (tags, attributes, strings, comments, the script's keywords, numbers),
   // drawn large and without smoothing, so that every pixel of text is its colour. Every colour
   // seen on the paper reads well on it.
+  // Selected text in a text box and in the listing, drawn without smoothing, reads on the
+  // selection's colour: measured from the pixels drawn. The listing shows its focus.
+  void selectedTextIsReadable() {
+    Form2->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form2));
+    platform::Edit* edit = Form2->Edit1;
+    QFont sharp = edit->font();
+    sharp.setStyleStrategy(QFont::NoAntialias);
+    edit->setFont(sharp);
+    edit->setText("Selected WWW text");
+    edit->activateWindow();
+    edit->setFocus();
+    QTRY_VERIFY(edit->hasFocus());
+    edit->selectAll();
+    const QImage box = edit->grab().toImage();
+    const int width = edit->fontMetrics().horizontalAdvance(edit->text());
+    const QRect selected(5, 5, width - 4, edit->height() - 10);
+    const auto [highlight, text] = inksOn(box, selected);
+    QCOMPARE(QColor(highlight).name(), edit->palette().color(QPalette::Highlight).name());
+    everyInkReads(highlight, text, "a text box's selection");
+    edit->setFont(QFont());
+    edit->setFont(Form2->font());
+    edit->setText("Message 1");
+
+    platform::CodeView* view = Form3->Memo1;
+    view->SendScintilla(QsciScintillaBase::SCI_SETFONTQUALITY,
+                        QsciScintillaBase::SC_EFF_QUALITY_NON_ANTIALIASED);
+    view->SendScintilla(QsciScintillaBase::SCI_SETZOOM, 8);
+    view->Lines.Clear();
+    view->Lines.Add("<a href=\"page.html\">Selected &amp; more</a> // all of it");
+    Form3->show();
+    QVERIFY(QTest::qWaitForWindowExposed(Form3));
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    view->SendScintilla(QsciScintillaBase::SCI_SETCARETWIDTH, 0);
+    view->SendScintilla(QsciScintillaBase::SCI_SETSEL, 0, 20);
+    const QImage listing = view->viewport()->grab().toImage();
+    const long end = view->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0, 20);
+    const int lineHeight = int(view->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0));
+    const auto [selection, ink] = inksOn(listing, QRect(8, 1, int(end) - 10, lineHeight - 2));
+    QCOMPARE(QColor(selection).name(), view->palette().color(QPalette::Highlight).name());
+    everyInkReads(selection, ink, "the listing's selection");
+
+    // The listing shows where the focus is: its frame changes with the focus, and the caret
+    // keeps a few pixels from the frame.
+    const QImage focused = view->grab().toImage();
+    Form3->Button1->setFocus();
+    QTRY_VERIFY(Form3->Button1->hasFocus());
+    const QImage unfocused = view->grab().toImage();
+    int changed = 0;
+    for (int y = 0; y < focused.height(); ++y)
+      for (int x : {0, 1, focused.width() - 2, focused.width() - 1})
+        changed += focused.pixel(x, y) != unfocused.pixel(x, y);
+    QVERIFY2(changed > focused.height(), qPrintable(QString::number(changed)));
+    QVERIFY(view->SendScintilla(QsciScintillaBase::SCI_GETMARGINLEFT) >= 3);
+    view->SendScintilla(QsciScintillaBase::SCI_SETZOOM, 0);
+    view->SendScintilla(QsciScintillaBase::SCI_SETFONTQUALITY,
+                        QsciScintillaBase::SC_EFF_QUALITY_DEFAULT);
+    Form3->hide();
+  }
+
   void everyColourOfTheListingIsReadable() {
     platform::CodeView* view = Form3->Memo1;
     QsciLexer* lexer = view->lexer();
