@@ -144,12 +144,14 @@ bool textFits(const QWidget* control) {
     return metrics.horizontalAdvance(button->text()) + 2 * kCaptionRoom <= button->width() &&
            metrics.height() + 2 * kCaptionRoom <= button->height();
   if (const auto* combo = dynamic_cast<const QComboBox*>(control)) {
-    // A chooser's every item; of a long list, such as the installed fonts, what it shows.
+    // A chooser's every item; of a box one types into (a font's name), what it shows.
     const int arrow = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
     const int room = combo->width() - arrow - 2 * kCaptionRoom;
-    if (combo->count() > 20) return metrics.horizontalAdvance(combo->currentText()) <= room;
-    for (int i = 0; i < combo->count(); ++i)
-      if (metrics.horizontalAdvance(combo->itemText(i)) > room) return false;
+    QStringList items{combo->currentText()};
+    if (!combo->isEditable())
+      for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    for (const QString& item : items)
+      if (metrics.horizontalAdvance(item) > room) return false;
     return metrics.height() + 2 * kCaptionRoom <= combo->height();
   }
   if (const auto* edit = dynamic_cast<const QLineEdit*>(control))

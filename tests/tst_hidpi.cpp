@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the program draws itself on a screen that scales: the spin arrows and the focus ring at
-// 1x, 2x and 3x, each rendered for that scale as a window on such a screen is.
+// 1x, 2x and 3x, the banner's separator at fractional scales too, each rendered for that scale
+// as a window on such a screen is; and the room between focus ring and caption at 1x.
 
+#include <QPushButton>
 #include <QStyleOptionButton>
 #include <QToolButton>
 
@@ -10,8 +12,8 @@
 
 namespace {
 
-QImage renderedAt(QWidget* control, int scale) {
-  QImage image(control->size() * scale, QImage::Format_RGB32);
+QImage renderedAt(QWidget* control, qreal scale) {
+  QImage image((QSizeF(control->size()) * scale).toSize(), QImage::Format_RGB32);
   image.setDevicePixelRatio(scale);
   image.fill(Qt::white);
   control->render(&image);
@@ -80,6 +82,56 @@ class HiDpiTest : public QObject {
     }
     QVERIFY2(runs.size() > 10, qPrintable(QString::number(runs.size())));
     for (int length : runs) QCOMPARE(length, scale);
+  }
+
+  // The banner's separator, a light line over a dark one, shows both at every scale, fractional
+  // ones too, where lines of one logical pixel would share a device pixel.
+  void theBannerSeparatorShowsAtEveryScale_data() {
+    QTest::addColumn<qreal>("scale");
+    for (qreal scale : {1.0, 1.25, 1.5, 1.75, 2.0, 2.5}) QTest::addRow("%gx", scale) << scale;
+  }
+  void theBannerSeparatorShowsAtEveryScale() {
+    QFETCH(qreal, scale);
+    const QImage image = renderedAt(Form2->Bevel2, scale);
+    const QRgb light = Form2->palette().color(QPalette::Light).rgb();
+    const QRgb dark = Form2->palette().color(QPalette::Dark).rgb();
+    const QRect line(0, 0, image.width(), image.height());
+    QVERIFY(inkIn(image, line, light) >= image.width() * int(scale));
+    QVERIFY(inkIn(image, line, dark) >= image.width() * int(scale));
+  }
+
+  // At 1x every button's caption keeps a pixel from its focus ring on both sides: the ring as
+  // the style places it, the caption where its pixels are.
+  void captionsKeepAPixelFromTheFocusRing() {
+    const QList<QPushButton*> buttons =
+        Form2->findChildren<QPushButton*>() + Form3->findChildren<QPushButton*>();
+    QVERIFY(buttons.size() >= 28);
+    Form2->Scripts->setFocus();  // no ring drawn: the caption's pixels alone
+    QTRY_VERIFY(Form2->Scripts->hasFocus());
+    for (QPushButton* button : buttons) {
+      if (button->text().isEmpty()) continue;
+      QStyleOptionButton option;
+      option.initFrom(button);
+      option.text = button->text();
+      const QRect ring =
+          button->style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, button);
+      const QImage image = renderedAt(button, 1);
+      const QRgb face = button->palette().color(QPalette::Button).rgb();
+      int left = image.width(), right = -1;
+      for (int y = ring.top() + 1; y < ring.bottom(); ++y)
+        for (int x = 2; x < image.width() - 2; ++x)
+          if (image.pixel(x, y) != face) {
+            left = std::min(left, x);
+            right = std::max(right, x);
+          }
+      QVERIFY2(left - ring.left() >= 2 && ring.right() - right >= 2,
+               qPrintable(QString("%1: ring %2..%3, caption %4..%5")
+                              .arg(button->text())
+                              .arg(ring.left())
+                              .arg(ring.right())
+                              .arg(left)
+                              .arg(right)));
+    }
   }
 };
 
