@@ -113,10 +113,6 @@ QRect scaledRect(const QRect& r, double scale) {
                QPoint(at(r.left() + r.width()) - 1, at(r.top() + r.height()) - 1));
 }
 
-}  // namespace
-
-namespace {
-
 // The controls the form places: its own and those of its panels; controls made of parts lay out
 // their parts themselves.
 QWidgetList placedControls(QWidget* form) {
@@ -192,20 +188,21 @@ bool clearOfNeighbours(const QWidget* control) {
 }  // namespace
 
 void Form::scaleToFont() {
+  const double measured = layoutScale();
+  if (measured <= 1) return;
   const QWidgetList controls = placedControls(this);
   QList<QRect> design;
   for (const QWidget* control : controls) design << control->geometry();
   // The measured ratio, and where a caption, description or chooser item would still be cut or
   // a label run into its neighbour at it (fonts differ from word to word), a little more.
-  for (scale_ = layoutScale(); scale_ > 1 && scale_ < 3; scale_ += 0.02) {
+  for (scale_ = measured;; scale_ += 0.02) {
     for (qsizetype i = 0; i < controls.size(); ++i)
       place(controls[i], scaledRect(design[i], scale_));
-    const auto misfit = std::find_if(controls.begin(), controls.end(), [](const QWidget* c) {
-      return !textFits(c) || !clearOfNeighbours(c);
+    const bool fits = std::all_of(controls.begin(), controls.end(), [](const QWidget* c) {
+      return textFits(c) && clearOfNeighbours(c);
     });
-    if (misfit == controls.end()) break;
+    if (fits || scale_ >= 3) break;
   }
-  if (scale_ == 1) return;
   for (Anchored& a : anchored_) a.designed = scaledRect(a.designed, scale_);
   designedSize_ = QSize(scaled(designedSize_.width()), scaled(designedSize_.height()));
   if (sizeable_)
