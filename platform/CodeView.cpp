@@ -362,6 +362,10 @@ void CodeView::focusOutEvent(QFocusEvent* e) {
 }
 
 void CodeView::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::SelectAll)) {
+    SelectAll();
+    return;
+  }
   // Tab and Shift+Tab move the focus on, as in the other controls; a tab is never typed.
   if ((e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) &&
       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -410,7 +414,7 @@ QMimeData* CodeView::toMimeData(const QByteArray& text, bool rectangular) const 
   // QScintilla hands over the selected bytes for the X11 selection, Ctrl+C and a drag; a plain
   // selection is read from the view itself when a program asks for it, so that no copy of a large
   // selection is kept meanwhile. A rectangular one is not one range of the text: its bytes stay.
-  if (rectangular || !hasSelectedText()) return new ClipboardPromise(text);
+  if (rectangular || !hasSelection()) return new ClipboardPromise(text);
   auto* promise = new ClipboardPromise(*this, SendScintilla(SCI_GETSELECTIONSTART),
                                        SendScintilla(SCI_GETSELECTIONEND));
   keep(promise);
@@ -419,7 +423,7 @@ QMimeData* CodeView::toMimeData(const QByteArray& text, bool rectangular) const 
 
 void CodeView::CopyToClipboard() {
   flush();
-  if (!hasSelectedText()) return;
+  if (!hasSelection()) return;
   const long start = SendScintilla(SCI_GETSELECTIONSTART);
   const long end = SendScintilla(SCI_GETSELECTIONEND);
   auto* promise = new ClipboardPromise(*this, start, end);
@@ -430,7 +434,22 @@ void CodeView::CopyToClipboard() {
 void CodeView::SelectAll() {
   flush();
   setFocus();
-  selectAll();
+  // Scintilla's own Select All hands the X11 selection a copy of the whole text at once; the
+  // view selects by position instead and offers the X11 selection a promise, made when a
+  // program asks.
+  const long length = SendScintilla(SCI_GETLENGTH);
+  SendScintilla(SCI_SETSELECTION, static_cast<unsigned long>(length), 0L);
+  // What QScintilla hears when it claims a selection itself, so that it knows of this one.
+  emit QSCN_SELCHANGED(length > 0);
+  if (length > 0 && QApplication::clipboard()->supportsSelection()) {
+    auto* promise = new ClipboardPromise(*this, 0, length);
+    keep(promise);
+    QApplication::clipboard()->setMimeData(promise, QClipboard::Selection);
+  }
+}
+
+bool CodeView::hasSelection() const {
+  return !SendScintilla(SCI_GETSELECTIONEMPTY);
 }
 
 namespace {

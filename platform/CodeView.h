@@ -50,7 +50,10 @@ class CodeView : public QsciScintilla {
 
   // Copies the selected text, with CR LF line breaks, as plain text; nothing when none is selected.
   void CopyToClipboard();
+  // Selects the whole text, and offers it as X11's selection where there is one.
   void SelectAll();
+  // Whether text is selected, whichever way it was.
+  bool hasSelection() const;
 
   // The bytes of the text from start to end (UTF-8), in place: valid until the text changes.
   QByteArrayView bytesInPlace(qsizetype start, qsizetype end) const;
