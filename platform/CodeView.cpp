@@ -236,13 +236,7 @@ long CodeView::positionOf(int offset) const {
 }
 
 int CodeView::characterCount() const {
-  keepLineIndex();
-  const long last = SendScintilla(SCI_GETLINECOUNT) - 1;
-  const long lastStart = SendScintilla(SCI_POSITIONFROMLINE, static_cast<unsigned long>(last));
-  return int(SendScintilla(SCI_INDEXPOSITIONFROMLINE, static_cast<unsigned long>(last),
-                           long(SC_LINECHARACTERINDEX_UTF16)) +
-             SendScintilla(SCI_COUNTCODEUNITS, static_cast<unsigned long>(lastStart),
-                           SendScintilla(SCI_GETLENGTH)));
+  return offsetOf(SendScintilla(SCI_GETLENGTH));
 }
 
 void CodeView::tellOfEdit(int type, long position, long length) {

@@ -15,7 +15,7 @@ double contrast(const QColor& a, const QColor& b);
 QColor readableOn(QColor colour, const QColor& paper);
 
 // The palette with its selection's background moved, where needed, until the selected text
-// reads well on it, in every colour group.
+// reads well on it, in the active and the inactive colour groups.
 QPalette withReadableSelection(QPalette palette);
 
 }  // namespace platform

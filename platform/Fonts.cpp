@@ -27,6 +27,12 @@ const QStringList& windowFamilies() {
   return families;
 }
 
+// The desktop's text size against the 96 dots per inch the windows were drawn at.
+double desktopTextScale() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? std::max(1.0, screen->logicalDotsPerInchY() / 96.0) : 1.0;
+}
+
 }  // namespace
 
 QStringList screenFonts() {
@@ -39,16 +45,6 @@ QStringList screenFonts() {
   names.erase(std::unique(names.begin(), names.end()), names.end());
   return names;
 }
-
-namespace {
-
-// The desktop's text size against the 96 dots per inch the windows were drawn at.
-double desktopTextScale() {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  return screen ? std::max(1.0, screen->logicalDotsPerInchY() / 96.0) : 1.0;
-}
-
-}  // namespace
 
 QFont windowFont(int pixelHeight, bool bold, bool underline) {
   QFont font;

@@ -159,7 +159,7 @@ void GenerateBrowserInformationToday(const Values&, Listing& code) {
   code.Add("    cell.style.cssText = border;");
   code.Add("    cell.textContent = row[1];");
   code.Add("  });");
-  addWhereTheScriptStands(code, QLatin1StringView("table"));
+  addWhereTheScriptStands(code, "table");
   code.Add("})();");
   code.Add("</script>");
 }

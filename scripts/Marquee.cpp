@@ -143,7 +143,7 @@ void GenerateMarqueeToday(const Values& values, Listing& code) {
   code.Add("    resized.observe(line);");
   code.Add("    resized.observe(text);");
   code.Add("  }");
-  addWhereTheScriptStands(code, QLatin1StringView("marquee"), QLatin1StringView("update()"));
+  addWhereTheScriptStands(code, "marquee", "update()");
   code.Add("})();");
   code.Add("</script>");
   code.Add("<noscript>");
