@@ -45,7 +45,7 @@ QTemporaryDir& scratch() {
 void fillAddressList(int count) {
   QString text;
   for (int i = 0; i < count; ++i) text += QString("https://www.example.com/pages/%1.html\n").arg(i);
-  Form2->Memo1->setPlainText(text);
+  Form2->Memo1->setText(text);
 }
 
 // One write() of bytes already in memory; synced, also flushed to the disk, as every save is.

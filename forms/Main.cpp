@@ -228,7 +228,8 @@ TForm2::TForm2()
       "will get redirected them to a random link",
       65);
   Memo1 = new Memo(Panel6, Memo::Wrap::Words, {24, 104, 321, 65});
-  Memo1->setPlainText(catalogueValue(5, "addresses").defaultText);
+  Memo1->setText(catalogueValue(5, "addresses").defaultText);
+  Memo1->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);  // the default is no step to undo
   Label29 = new Label(Panel6, "Type each URL on new line", 112, 176, normalFont());
   Label29->setFocusControl(Memo1, catalogueValue(5, "addresses").caption);
 
@@ -404,7 +405,8 @@ Values TForm2::panelValues(const ScriptEntry& entry) const {
         values.set(value.id, QString::number(static_cast<SpinEdit*>(inputs[i])->Value()));
         break;
       case ValueKind::Lines:
-        values.set(value.id, static_cast<Memo*>(inputs[i])->Lines.PlainText());
+        // Read where the list holds it: the generator reads it a line at a time.
+        values.setUtf8InPlace(value.id, static_cast<Memo*>(inputs[i])->Lines.Utf8InPlace());
         break;
     }
   }

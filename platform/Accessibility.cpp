@@ -6,10 +6,10 @@
 #include <QAccessibleWidget>
 #include <climits>
 
-#include "platform/CodeView.h"
 #include "platform/ComboBox.h"
 #include "platform/Form.h"
 #include "platform/SpinEdit.h"
+#include "platform/TextView.h"
 
 namespace platform {
 namespace {
@@ -134,7 +134,7 @@ class ComboBoxAccessible : public QAccessibleWidget {
 QAccessibleInterface* describe(const QString&, QObject* object) {
   if (auto* spin = dynamic_cast<SpinEdit*>(object)) return new SpinEditAccessible(spin);
   if (auto* combo = dynamic_cast<ComboBox*>(object)) return new ComboBoxAccessible(combo);
-  if (QAccessibleInterface* view = describeCodeView(object)) return view;
+  if (QAccessibleInterface* view = describeTextView(object)) return view;
   if (auto* form = dynamic_cast<Form*>(object))
     return new QAccessibleWidget(form, QAccessible::Window);
   if (auto* panel = dynamic_cast<Panel*>(object))

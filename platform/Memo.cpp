@@ -4,250 +4,177 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
 #include <QMimeData>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTimer>
-#include <algorithm>
-#include <memory>
-
-#include "platform/CodePage.h"
-#include "platform/Files.h"
+#include <cmath>
 
 namespace platform {
 namespace {
 
-// Qt's word wrapping looks for the end of a word before it breaks a line inside it, so one word
-// of n characters costs time in n squared: a pasted line of 10^5 characters without a blank took
-// a second to lay out, 10^6 more than a minute. Text holding a word longer than this wraps
-// anywhere instead, as word wrapping breaks such a word anyway.
-constexpr qsizetype kLongestWrappedWord = 4096;
-
-bool hasOverlongWord(QStringView text) {
-  qsizetype word = 0;
-  for (QChar c : text) {
-    word = c.isSpace() ? 0 : word + 1;
-    if (word > kLongestWrappedWord) return true;
+// CR LF and a lone CR become LF, in place where there is any CR at all.
+void withoutCr(QByteArray& text) {
+  if (!text.contains('\r')) return;
+  char* out = text.data();
+  const char* end = text.constData() + text.size();
+  for (const char* in = out; in < end; ++in) {
+    if (*in != '\r') {
+      *out++ = *in;
+      continue;
+    }
+    *out++ = '\n';
+    if (in + 1 < end && in[1] == '\n') ++in;
   }
-  return false;
+  text.truncate(out - text.constData());
 }
 
-// A memo on screen takes gathered lines in parts of about this many characters: the first part
-// fills more than a screen, the others take a few milliseconds each.
-constexpr qsizetype kFirstPartSize = 64 * 1024;
-constexpr qsizetype kPartSize = 512 * 1024;
-
-QString withoutCr(QString text) {
-  text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  return text;
+// The clipboard's text as UTF-8, asked for as bytes: no string of it is kept beside them.
+QByteArray utf8Of(const QMimeData* source) {
+  if (!source || !source->hasText()) return {};
+  QByteArray bytes = source->data(QStringLiteral("text/plain"));
+  if (bytes.isEmpty()) bytes = source->text().toUtf8();
+  withoutCr(bytes);
+  return bytes;
 }
 
 }  // namespace
 
-void MemoLines::Clear() {
-  memo_.clearGathered();
-  memo_.clear();
-}
-
-QString MemoLines::content(QChar* lineSeparator) const {
-  return memo_.content(lineSeparator);
-}
-
-QString& MemoLines::gathered() {
-  return memo_.gathered_;
-}
-
-void MemoLines::lineGathered() {
-  memo_.lineGathered();
-}
-
-int MemoLines::Count() const {
-  if (memo_.onlyGathered()) return int(memo_.gathered_.count(QLatin1Char('\n')));
-  memo_.flush();
-  const QTextDocument* document = memo_.document();
-  int count = document->blockCount();
-  if (document->lastBlock().length() <= 1) --count;  // the text ends in a line break, or is empty
-  return count;
-}
-
-QString MemoLines::operator[](int index) const {
-  memo_.flush();
-  return memo_.document()->findBlockByNumber(index).text();
-}
-
-LineViews Strings::Views() const {
-  LineViews views;
-  QChar separator;
-  views.text = content(&separator);
-  if (views.text.isEmpty()) return views;
-  views.lines = QStringView(views.text).split(separator);
-  if (views.lines.last().isEmpty()) views.lines.removeLast();  // after a final line break
-  return views;
-}
-
-QString Strings::PlainText() const {
-  QChar separator;
-  QString text = content(&separator);
-  if (separator != QLatin1Char('\n')) text.replace(separator, QLatin1Char('\n'));
-  return text;
-}
-
-QStringList Strings::Items() const {
-  QStringList items;
-  for (QStringView line : Views().lines) items << line.toString();
-  return items;
-}
-
-QString Strings::Text() const {
-  QChar separator;
-  return withCrLf(content(&separator), separator);
-}
-
-QByteArray Strings::Bytes() const {
-  QChar separator;
-  return toWindows1252(content(&separator), separator);
-}
-
-FileParts Strings::BytesInParts() const {
-  auto separator = std::make_shared<QChar>();
-  auto text = std::make_shared<const QString>(content(separator.get()));
-  return [text, parts = toWindows1252InParts(*text, *separator)] { return parts(); };
-}
-
-void Strings::SaveToFile(const QString& path) const {
-  writeFile(path, BytesInParts());
-}
-
-Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : QPlainTextEdit(parent) {
-  setGeometry(bounds.rect());
-  // Tab and Shift+Tab move the focus on, as in the other controls; a tab is never typed.
-  setTabChangesFocus(true);
+Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : TextView(parent, bounds) {
+  // A document without style bytes: the box shows its text in one style, and a byte for each
+  // character would cost as much as the text.
+  const long document =
+      SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE));
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
+  setUtf8(true);
+  setEolMode(EolUnix);
+  // Pasted text loses its CRs before it reaches Scintilla, which would convert a copy.
+  SendScintilla(SCI_SETPASTECONVERTENDINGS, 0UL);
+  // A paste's own step in the undo history comes as SC_MOD_CONTAINER.
+  SendScintilla(SCI_SETMODEVENTMASK,
+                SendScintilla(SCI_GETMODEVENTMASK) | static_cast<long>(SC_MOD_CONTAINER));
   if (wrap == Wrap::None) {
-    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWrapMode(WrapNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   } else {
-    setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    setWrapMode(WrapWord);
+    // QScintilla keeps the layout of every line of a wrapping view (some 500 bytes a line); the
+    // lines on the page are enough to draw and edit it.
+    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Back to wrapping at word boundaries once the text that needed otherwise is gone.
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-      if (document()->isEmpty()) setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    });
   }
+  applyFont();
 }
 
-void Memo::wrapAnywhereFor(QStringView text) {
-  if (lineWrapMode() == QPlainTextEdit::WidgetWidth && hasOverlongWord(text))
-    setWordWrapMode(QTextOption::WrapAnywhere);
+void Memo::applyFont() {
+  // Scintilla takes one family and sizes in points: the font as Qt resolved it.
+  const QFontInfo resolved(font());
+  SendScintilla(SCI_STYLESETFONT, static_cast<unsigned long>(STYLE_DEFAULT),
+                resolved.family().toUtf8().constData());
+  SendScintilla(SCI_STYLESETSIZEFRACTIONAL, static_cast<unsigned long>(STYLE_DEFAULT),
+                std::lround(resolved.pointSizeF() * double(SC_FONT_SIZE_MULTIPLIER)));
+  colour();
 }
 
-void Memo::lineGathered() {
-  // A memo on screen shows new lines once the handler that adds them is done.
-  if (isVisible()) showGatheredSoon();
+void Memo::colour() {
+  SendScintilla(SCI_STYLESETBACK, static_cast<unsigned long>(STYLE_DEFAULT),
+                palette().color(QPalette::Base));
+  SendScintilla(SCI_STYLESETFORE, static_cast<unsigned long>(STYLE_DEFAULT),
+                palette().color(QPalette::Text));
+  SendScintilla(SCI_STYLECLEARALL);
+  TextView::colour();
 }
 
-bool Memo::onlyGathered() const {
-  return putUpTo_ == 0 && !gathered_.isEmpty() && document()->isEmpty();
+void Memo::changeEvent(QEvent* e) {
+  TextView::changeEvent(e);
+  if (e->type() == QEvent::FontChange) applyFont();
 }
 
-QString Memo::content(QChar* lineSeparator) {
-  if (onlyGathered()) {
-    *lineSeparator = QLatin1Char('\n');
-    return gathered_;
+QByteArray Memo::fromMimeData(const QMimeData* source, bool& rectangular) const {
+  // A drop or a middle click: plain text, without CRs.
+  rectangular = false;
+  return utf8Of(source);
+}
+
+void Memo::paste() {
+  if (isReadOnly()) return;
+  const QByteArray text = utf8Of(QApplication::clipboard()->mimeData());
+  if (text.isEmpty()) return;
+  const long start = SendScintilla(SCI_GETSELECTIONSTART);
+  const long replaced = SendScintilla(SCI_GETSELECTIONEND) - start;
+  // The replaced text is Scintilla's to keep; the pasted text is put in without a copy in the
+  // history, which holds the paste as a step of the box's own. (Turning collection off ends any
+  // action under way, so the action is made first.)
+  pastes_.push_back({start, replaced, long(text.size()), {}});
+  SendScintilla(SCI_BEGINUNDOACTION);
+  SendScintilla(SCI_REPLACESEL, 0UL, "");
+  SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(pastes_.size() - 1), 0L);
+  SendScintilla(SCI_ENDUNDOACTION);
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(text.size()), text.constData());
+  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+  SendScintilla(SCI_SCROLLCARET);
+}
+
+void Memo::undo() {
+  TextView::undo();
+  finishStep();
+}
+
+void Memo::redo() {
+  TextView::redo();
+  finishStep();
+}
+
+void Memo::keyPressEvent(QKeyEvent* e) {
+  if (e->matches(QKeySequence::Paste)) {
+    paste();
+    return;
   }
-  flush();
-  *lineSeparator = QChar::ParagraphSeparator;
-  // Raw text: toPlainText() would turn no-break spaces into blanks.
-  return document()->toRawText();
+  TextView::keyPressEvent(e);
+  // Scintilla's own keys for undo and redo.
+  finishStep();
 }
 
-void Memo::clearGathered() {
-  gathered_.clear();
-  putUpTo_ = 0;
+void Memo::modified(int type, long position, long length, int token) {
+  if (type & SC_MOD_CONTAINER) {
+    // Scintilla tells of the paste's step before it undoes or redoes the rest of the action;
+    // the paste's part follows once it is done.
+    step_ = Step{token, bool(type & SC_PERFORMED_UNDO)};
+    QTimer::singleShot(0, this, [this] { finishStep(); });
+    return;
+  }
+  // A new edit ends what could be redone: the text of an undone paste is no longer needed.
+  if ((type & SC_PERFORMED_USER) && !finishing_)
+    for (Paste& paste : pastes_) paste.undone = QByteArray();
+  TextView::modified(type, position, length, token);
 }
 
-void Memo::flush() {
-  putGathered(gathered_.size());
-}
-
-void Memo::putGathered(qsizetype atLeast) {
-  if (putUpTo_ >= gathered_.size()) return clearGathered();
-  qsizetype upTo = gathered_.size();
-  if (gathered_.size() - putUpTo_ > atLeast)  // whole lines only
-    upTo = gathered_.indexOf(QLatin1Char('\n'), putUpTo_ + atLeast) + 1;
-  const QString part = putUpTo_ == 0 && upTo == gathered_.size()
-                           ? gathered_
-                           : gathered_.sliced(putUpTo_, upTo - putUpTo_);
-  wrapAnywhereFor(part);
-  if (document()->isEmpty()) {
-    // One replacement, without undo steps, is far cheaper than inserting the lines one by one.
-    setPlainText(part);
+void Memo::finishStep() {
+  if (!step_) return;
+  const Step step = *std::exchange(step_, std::nullopt);
+  if (step.paste < 0 || step.paste >= int(pastes_.size())) return;
+  Paste& paste = pastes_[size_t(step.paste)];
+  finishing_ = true;
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  if (step.undo) {
+    // The replaced text is back before the pasted text, which leaves the box for the step.
+    const long from = paste.position + paste.replaced;
+    paste.undone = bytesInPlace(from, from + paste.length).toByteArray();
+    SendScintilla(SCI_DELETERANGE, static_cast<unsigned long>(from), paste.length);
+    SendScintilla(SCI_SETSEL, static_cast<unsigned long>(paste.position), from);
   } else {
-    // The rest of a listing shown in parts continues the replacement, without undo steps too.
-    const bool continuing = putUpTo_ > 0;
-    if (continuing) document()->setUndoRedoEnabled(false);
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    // A last line without its line break gets one before more lines follow it.
-    if (document()->lastBlock().length() > 1) end.insertText(QStringLiteral("\n"));
-    end.insertText(part);
-    if (continuing) document()->setUndoRedoEnabled(true);
+    // The replaced text is gone again; the pasted text comes back where it stood.
+    SendScintilla(SCI_SETTARGETRANGE, static_cast<unsigned long>(paste.position), paste.position);
+    SendScintilla(SCI_REPLACETARGET, static_cast<unsigned long>(paste.undone.size()),
+                  paste.undone.constData());
+    paste.undone = QByteArray();
+    SendScintilla(SCI_GOTOPOS, static_cast<unsigned long>(paste.position + paste.length));
   }
-  putUpTo_ = upTo;
-  if (putUpTo_ == gathered_.size()) clearGathered();
-}
-
-void Memo::showGatheredSoon() {
-  if (fillScheduled_) return;
-  fillScheduled_ = true;
-  // One part each time round the event loop, so the memo paints and answers in between.
-  QTimer::singleShot(0, this, [this] {
-    putGathered(kPartSize);
-    fillScheduled_ = false;
-    if (!gathered_.isEmpty()) showGatheredSoon();
-  });
-}
-
-bool Memo::event(QEvent* e) {
-  if (e->type() == QEvent::Show) {
-    putGathered(kFirstPartSize);
-    if (!gathered_.isEmpty()) showGatheredSoon();
-  }
-  // A key may read or change the text (a selection, a typed line): it acts on all of it.
-  if (e->type() == QEvent::KeyPress) flush();
-  return QPlainTextEdit::event(e);
-}
-
-bool Memo::viewportEvent(QEvent* e) {
-  if (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::Wheel) flush();
-  return QPlainTextEdit::viewportEvent(e);
-}
-
-QMimeData* Memo::createMimeDataFromSelection() const {
-  auto* selection = new QMimeData;
-  selection->setText(withCrLf(textCursor().selectedText(), QChar::ParagraphSeparator));
-  return selection;
-}
-
-void Memo::insertFromMimeData(const QMimeData* source) {
-  if (!source->hasText()) return;
-  const QString text = withoutCr(source->text());
-  wrapAnywhereFor(text);
-  insertPlainText(text);
-}
-
-void Memo::CopyToClipboard() {
-  flush();
-  if (!textCursor().hasSelection()) return;
-  QApplication::clipboard()->setMimeData(createMimeDataFromSelection());
-}
-
-void Memo::SelectAll() {
-  flush();
-  setFocus();
-  selectAll();
+  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+  finishing_ = false;
 }
 
 }  // namespace platform

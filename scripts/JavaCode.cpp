@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripts/JavaCode.h"
 
+#include <QStringDecoder>
+
 namespace {
 
 using K = ValueKind;
@@ -80,6 +82,22 @@ const ScriptValue* ValueNamed(const ScriptEntry& entry, QAnyStringView id) {
   for (const ScriptValue& value : entry.values)
     if (QAnyStringView::equal(value.id, id)) return &value;
   return nullptr;
+}
+
+QString Values::operator[](QLatin1StringView id) const {
+  const Text text = texts_.value(id);
+  return text.utf8.isEmpty() ? text.text : QString::fromUtf8(text.utf8);
+}
+
+QStringView Values::decoded(QByteArrayView utf8, QString& buffer) {
+  // Every byte stays a character: a mark at the start is kept, a sequence cut at the line's end
+  // becomes a replacement character, as when the whole text is decoded.
+  QStringDecoder decoder(QStringDecoder::Utf8,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+  const qsizetype room = decoder.requiredSpace(utf8.size());
+  if (buffer.size() < room) buffer.resize(room);
+  const QChar* end = decoder.appendToBuffer(buffer.data(), utf8);
+  return QStringView(buffer.constData(), end - buffer.constData());
 }
 
 Values DefaultValues(const ScriptEntry& entry) {

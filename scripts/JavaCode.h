@@ -14,6 +14,7 @@
 #include <QLatin1StringView>
 #include <QList>
 #include <QString>
+#include <QStringView>
 #include <array>
 
 #include "scripts/Listing.h"
@@ -33,17 +34,49 @@ struct ScriptValue {
 };
 
 // A script's values by id, each as text: typed text verbatim, a number as its decimal text,
-// lines joined by '\n' (a final '\n' adds no line).
+// lines joined by '\n' (a final '\n' adds no line). A long text may be given as UTF-8 that stays
+// where its owner keeps it, for as long as the values are used: it is read a line at a time.
 class Values {
  public:
-  void set(QLatin1StringView id, const QString& text) { texts_.insert(id, text); }
+  void set(QLatin1StringView id, const QString& text) { texts_.insert(id, {text, {}}); }
+  void setUtf8InPlace(QLatin1StringView id, QByteArrayView utf8) { texts_.insert(id, {{}, utf8}); }
   // The value's text; empty where it was never set.
-  QString operator[](QLatin1StringView id) const { return texts_.value(id); }
-  QString operator[](const char* id) const { return texts_.value(QLatin1StringView(id)); }
+  QString operator[](QLatin1StringView id) const;
+  QString operator[](const char* id) const { return (*this)[QLatin1StringView(id)]; }
+  // Calls line(QStringView) for each line of the value, in order; a line's view is valid only
+  // during its call.
+  template <typename Line>
+  void forEachLine(QLatin1StringView id, Line line) const;
 
  private:
-  QHash<QLatin1StringView, QString> texts_;
+  struct Text {
+    QString text;
+    QByteArrayView utf8;
+  };
+  // The line of UTF-8 as UTF-16, in a buffer that every line reuses.
+  static QStringView decoded(QByteArrayView utf8, QString& buffer);
+  QHash<QLatin1StringView, Text> texts_;
 };
+
+template <typename Line>
+void Values::forEachLine(QLatin1StringView id, Line line) const {
+  const Text text = texts_.value(id);
+  if (text.utf8.isEmpty()) {
+    for (QStringView rest = text.text; !rest.isEmpty();) {
+      const qsizetype end = rest.indexOf(QLatin1Char('\n'));
+      line(end < 0 ? rest : rest.first(end));
+      rest = end < 0 ? QStringView() : rest.sliced(end + 1);
+    }
+    return;
+  }
+  QString buffer;
+  for (QByteArrayView rest = text.utf8; !rest.isEmpty();) {
+    const qsizetype end = rest.indexOf('\n');
+    const QByteArrayView each = end < 0 ? rest : rest.first(end);
+    line(decoded(each, buffer));
+    rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+  }
+}
 
 using Generator = void (*)(const Values& values, Listing& code);
 

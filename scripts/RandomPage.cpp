@@ -8,16 +8,16 @@
 #include "scripts/Quoting.h"
 
 void GenerateRandomPage(const Values& values, Listing& code) {
-  const QString list = values["addresses"];
   // A line that is empty or holds only blanks names no page: as an address it would send the
-  // visitor to the page itself, again and again.
-  QList<QStringView> addresses;
-  addresses.reserve(list.count(QLatin1Char('\n')) + 1);
-  for (QStringView line : QStringView(list).tokenize(QLatin1Char('\n')))
-    if (!line.trimmed().isEmpty()) addresses << line;
+  // visitor to the page itself, again and again. The list is read twice, a line at a time, where
+  // it stands: first to count the addresses, then to write them.
+  const QLatin1StringView list("addresses");
+  const auto named = [](QStringView line) { return !line.trimmed().isEmpty(); };
+  qsizetype count = 0;
+  values.forEachLine(list, [&](QStringView line) { count += named(line); });
   // An empty list has no page to pick: every step that would pick one or leave the page is
   // guarded, so the visitor stays and the choosing loop never runs.
-  const bool empty = addresses.isEmpty();
+  const bool empty = count == 0;
   const QString guard = empty ? "if (howMany >= 0) " : "";
 
   code.Add("<!-- ONE STEP TO INSTALL RANDOM PAGE:");
@@ -30,7 +30,7 @@ void GenerateRandomPage(const Values& values, Listing& code) {
   code.Add("");
   code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
   code.Add("<!-- Begin");
-  code.Add("var howMany = " + QString::number(addresses.size() - 1) +
+  code.Add("var howMany = " + QString::number(count - 1) +
            ";  // max number of items listed below");
   code.Add("var page = new Array(howMany+1);");
   code.Add("");
@@ -38,12 +38,14 @@ void GenerateRandomPage(const Values& values, Listing& code) {
   // own for the number or the address.
   QString encoded, quoted;
   char number[24];
-  for (qsizetype i = 0; i < addresses.size(); ++i) {
-    const char* const end = std::to_chars(number, number + sizeof number, i).ptr;
+  qsizetype i = 0;
+  values.forEachLine(list, [&](QStringView line) {
+    if (!named(line)) return;
+    const char* const end = std::to_chars(number, number + sizeof number, i++).ptr;
     code.Add(QLatin1StringView("page[") + QLatin1StringView(number, end) +
-             QLatin1StringView("]=\"") + jsString(addressAsSent(addresses[i], encoded), quoted) +
+             QLatin1StringView("]=\"") + jsString(addressAsSent(line, encoded), quoted) +
              QLatin1StringView("\";"));
-  }
+  });
   code.Add("");
   code.Add("function rndnumber() {");
   code.Add("var randscript = -1;");

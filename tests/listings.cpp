@@ -53,8 +53,8 @@ QMap<QString, TextControl> textControls() {
                             {"SpinEdit4", Form2->SpinEdit4}})
     controls[name] = {[spin] { return spin->text(); },
                       [spin](const QString& text) { spin->setText(text); }};
-  controls["Memo1"] = {[] { return Form2->Memo1->toPlainText(); },
-                       [](const QString& text) { Form2->Memo1->setPlainText(text); }};
+  controls["Memo1"] = {[] { return Form2->Memo1->Lines.PlainText(); },
+                       [](const QString& text) { Form2->Memo1->setText(text); }};
   return controls;
 }
 
@@ -112,7 +112,7 @@ int main(int argc, char** argv) {
     Form2->generate(entry, true);
     save(folder, name + ".today");
   }
-  Form2->Memo1->setPlainText("");
+  Form2->Memo1->setText("");
   Form2->generate(Catalogue()[5], false);
   save(folder, "random-page-empty");
   return argc == 3 ? writeCases(folder, QString::fromLocal8Bit(argv[2])) : 0;

@@ -57,8 +57,8 @@ void typeIntoPanel(const ScriptEntry& entry, const QStringList& texts) {
       edit->setText(texts[i]);
     else if (auto* combo = qobject_cast<QComboBox*>(inputs[i]))
       combo->setCurrentText(texts[i]);
-    else if (auto* memo = qobject_cast<QPlainTextEdit*>(inputs[i]))
-      memo->setPlainText(texts[i]);
+    else if (auto* memo = dynamic_cast<platform::Memo*>(inputs[i]))
+      memo->setText(texts[i]);
   }
 }
 

@@ -61,11 +61,11 @@ class KeyboardTest : public QObject {
 
   void tabLeavesTheAddressList() {
     choose(5);
-    const QString list = Form2->Memo1->toPlainText();
+    const QString list = Form2->Memo1->Lines.PlainText();
     focus(Form2->Memo1);
     QTest::keyClick(Form2->Memo1, Qt::Key_Tab);
     QVERIFY(!Form2->Memo1->hasFocus());
-    QCOMPARE(Form2->Memo1->toPlainText(), list);
+    QCOMPARE(Form2->Memo1->Lines.PlainText(), list);
     focus(Form2->Memo1);
     QTest::keyClick(Form2->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
     QCOMPARE(QApplication::focusWidget(), Form2->Button12);

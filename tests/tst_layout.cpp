@@ -75,7 +75,7 @@ class LayoutTest : public QObject {
     QCOMPARE(Form3->Memo1->wrapMode(), QsciScintilla::WrapNone);
     QCOMPARE(Form3->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(Form3->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(Form2->Memo1->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(Form2->Memo1->wrapMode(), QsciScintilla::WrapWord);
     QCOMPARE(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   }
 

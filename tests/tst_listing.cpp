@@ -139,24 +139,43 @@ class ListingTest : public QObject {
     Form3->hide();
   }
 
-  // Qt's word wrapping takes time squared in the length of a word, so text with a word of
-  // thousands of characters wraps anywhere, until the box is emptied.
-  void aPastedOverlongWordWrapsAnywhereUntilTheListIsEmptied() {
+  // A paste loses its CRs and is one step to undo and to redo, typing after it one more; an edit
+  // after an undo leaves nothing to redo. A line without a blank, however long, arrives whole.
+  void aPasteInTheAddressListIsOneStepToUndoAndRedo() {
     platform::Memo* list = Form2->Memo1;
-    const QString before = list->toPlainText();
-    const auto paste = [list](const QString& text) {
-      list->clear();
-      QApplication::clipboard()->setText(text);
-      list->paste();
-      QCOMPARE(list->toPlainText(), text);
-    };
-    paste("https://example.com/a\nhttps://example.com/" + QString(4000, 'b'));
-    QCOMPARE(list->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    paste("https://example.com/\n" + QString(100000, 'x') + " and more");
-    QCOMPARE(list->wordWrapMode(), QTextOption::WrapAnywhere);
-    list->clear();
-    QCOMPARE(list->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
-    list->setPlainText(before);
+    const QString before = list->Lines.PlainText();
+    const auto text = [list] { return list->Lines.PlainText(); };
+    const QString first("https://one.example/\n"), second("https://two.example/");
+    list->setText(first + second);
+    list->SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
+    Form2->show();
+    list->setFocus();
+    list->SendScintilla(QsciScintillaBase::SCI_SETSEL, first.size(), first.size() + second.size());
+    const QString longLine(100000, 'x');
+    QApplication::clipboard()->setText("https://a.example/\r\nhttps://b.example/\r" + longLine);
+    QTest::keyClick(list, Qt::Key_V, Qt::ControlModifier);
+    const QString pasted = first + "https://a.example/\nhttps://b.example/\n" + longLine;
+    QCOMPARE(text(), pasted);
+    QTest::keyClicks(list, "z");
+    QCOMPARE(text(), pasted + "z");
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), pasted);
+    QTest::keyClick(list, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(text(), first + second);
+    QCOMPARE(list->selectedText(), second);  // what the paste replaced, selected again
+    list->redo();
+    QCOMPARE(text(), pasted);
+    QTest::keyClick(list, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(text(), pasted + "z");
+    list->undo();
+    list->undo();
+    QCOMPARE(text(), first + second);
+    QTest::keyClicks(list, "q");
+    QCOMPARE(text(), first + "q");
+    list->redo();
+    QCOMPARE(text(), first + "q");
+    Form2->hide();
+    list->setText(before);
   }
 
   void clearEmptiesTheListing() {

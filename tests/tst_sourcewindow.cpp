@@ -75,7 +75,7 @@ class SourceWindowTest : public QObject {
              qPrintable(copied));
     QCOMPARE(copied, memo()->Lines.Text().left(copied.size()));
 
-    Form2->Memo1->setPlainText("https://a.example/\nhttps://b.example/");
+    Form2->Memo1->setText("https://a.example/\nhttps://b.example/");
     Form2->Memo1->selectAll();
     QTest::keyClick(Form2->Memo1, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),

@@ -98,7 +98,7 @@ class StyleTest : public QObject {
       double ratio = 0;
       if (auto* label = qobject_cast<QLabel*>(control); label && !label->text().isEmpty())
         ratio = contrast(label->palette().color(QPalette::WindowText), backgroundOf(label));
-      else if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPlainTextEdit*>(control))
+      else if (qobject_cast<QLineEdit*>(control) || dynamic_cast<platform::TextView*>(control))
         ratio = contrast(control->palette().color(QPalette::Text),
                          control->palette().color(QPalette::Base));
       else if (auto* button = qobject_cast<QAbstractButton*>(control))

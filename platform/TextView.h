@@ -1,0 +1,189 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Editable text on QScintilla (the Scintilla editing component), which holds its text as UTF-8
+// and lays out only the lines it shows: the Source Code window's listing and the address list.
+// Tab and Shift+Tab move the focus on. Its text is also a list of lines (Lines): appended lines go
+// into the component a part at a time, so the text is never held whole a second time. Whatever
+// leaves it for the clipboard, the X11 selection or a drag is a promise: the text, with CR LF
+// line breaks, is made only when a program asks for it. Screen readers read it through an
+// accessible text of its own, whose offsets cost a line look-up.
+//
+// Strings, the lines of a text control, is shared by both.
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QPointer>
+#include <optional>
+
+#include "platform/Controls.h"
+#include "platform/Files.h"
+
+class QAccessibleInterface;
+
+namespace platform {
+
+class TextView;
+class ClipboardPromise;
+
+// The lines of a text control. A final line break ends the last line and adds no line of its own;
+// an empty text has no lines. The text form puts CR LF after every line.
+class Strings {
+ public:
+  virtual ~Strings() = default;
+
+  virtual void Clear() = 0;
+  // Takes a QString or a string-builder expression, which is appended without a temporary.
+  template <typename Line>
+  void Add(const Line& line);
+  virtual int Count() const = 0;
+  virtual QString operator[](int index) const = 0;
+  // All lines at once, in order.
+  QStringList Items() const;
+
+  // The lines separated by '\n', exactly as the control holds them.
+  QString PlainText() const;
+
+  // Each line followed by CR LF, exactly as the control holds it.
+  QString Text() const;
+
+  // Text() in the system's code page.
+  QByteArray Bytes() const;
+
+  // Bytes() a part at a time, for writing a file: a long listing is never held whole as bytes.
+  // The parts are valid while the text does not change.
+  virtual FileParts BytesInParts() const = 0;
+
+  // Writes Bytes(); raises platform::Error on any failure.
+  void SaveToFile(const QString& path) const;
+
+  // PlainText() as UTF-8, where the control holds it: valid until the text changes.
+  virtual QByteArrayView Utf8InPlace() const = 0;
+
+ protected:
+  // Where Add puts each line, followed by '\n', until the control takes it.
+  virtual QString& gathered() = 0;
+  virtual void lineGathered() = 0;
+};
+
+class TextLines final : public Strings {
+ public:
+  explicit TextLines(TextView& view) : view_(view) {}
+  void Clear() override;
+  int Count() const override;
+  QString operator[](int index) const override;
+  // Encodes the component's own bytes a part at a time.
+  FileParts BytesInParts() const override;
+  QByteArrayView Utf8InPlace() const override;
+
+ protected:
+  QString& gathered() override;
+  void lineGathered() override;
+
+ private:
+  TextView& view_;
+};
+
+class TextView : public QsciScintilla {
+ public:
+  TextView(QWidget* parent, Bounds bounds);
+  ~TextView() override;
+
+  TextLines Lines{*this};
+
+  // Copies the selected text, with CR LF line breaks, as plain text; nothing when none is selected.
+  void CopyToClipboard();
+  // Selects the whole text, and offers it as X11's selection where there is one.
+  void SelectAll();
+  // Whether text is selected, whichever way it was.
+  bool hasSelection() const;
+
+  // The bytes of the text from start to end (UTF-8), in place: valid until the text changes.
+  QByteArrayView bytesInPlace(qsizetype start, qsizetype end) const;
+
+  // Screen readers count the text in UTF-16 code units; Scintilla in bytes. Each conversion costs
+  // a look-up in the line index that the first conversion has Scintilla keep, not a count from the
+  // start of the text.
+  int offsetOf(long position) const;
+  long positionOf(int offset) const;
+  int characterCount() const;
+
+ protected:
+  bool event(QEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  void changeEvent(QEvent* event) override;
+  QMimeData* toMimeData(const QByteArray& text, bool rectangular) const override;
+  QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
+  // Colours of good contrast from the window's palette.
+  virtual void colour();
+  // Scintilla's notice of a change of the text, before it is made, or of a step of the owner's
+  // own in the undo history (SC_MOD_CONTAINER, with its token, where the mask asks for it).
+  virtual void modified(int type, long position, long length, int token);
+  // Runs an edit that is no step to undo nor an edit to tell of: the view's text is replaced or
+  // appended to, not edited.
+  template <typename Change>
+  void unrecorded(Change change);
+
+ private:
+  friend class TextLines;
+  // Puts the gathered lines into the component.
+  void flush();
+  void flushSoon();
+  // The copies made now, before the text changes.
+  void settlePromises();
+  void keep(ClipboardPromise* promise) const;
+  // Tells screen readers of an edit (from Scintilla's notice before it is made) and of the caret
+  // and the selection, whenever one listens.
+  void tellOfEdit(int type, long position, long length);
+  void tellOfCaret();
+  // Tells of the last edit, once it is made: before the next edit or the caret.
+  void tellOfLastEdit();
+  void keepLineIndex() const;
+
+  // Lines appended and not yet in the component, each followed by '\n'.
+  QString gathered_;
+  bool flushScheduled_ = false;
+  // The copies on the clipboard and the X11 selection, until a program asks for them or the
+  // text changes.
+  mutable QList<QPointer<ClipboardPromise>> promises_;
+  mutable bool lineIndexKept_ = false;
+  struct Edit {
+    bool inserted;
+    int offset;
+    long position, length;
+    QString removed;
+  };
+  std::optional<Edit> untold_;
+  // What screen readers were last told of the caret and the selection.
+  int toldCaret_ = -1, toldSelectionStart_ = -1, toldSelectionEnd_ = -1;
+};
+
+template <typename Line>
+void Strings::Add(const Line& line) {
+  QString& lines = gathered();
+  lines += line;
+  lines += QLatin1Char('\n');
+  lineGathered();
+}
+
+template <typename Change>
+void TextView::unrecorded(Change change) {
+  settlePromises();
+  tellOfLastEdit();
+  const long events = SendScintilla(SCI_GETMODEVENTMASK);
+  SendScintilla(SCI_SETMODEVENTMASK, 0UL);
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  change();
+  SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+  SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(events));
+}
+
+// What screen readers are told of a text view: a multi-line editable text with its caret and
+// selection, all of it read from Scintilla where it stands.
+QAccessibleInterface* describeTextView(QObject* object);
+
+}  // namespace platform
