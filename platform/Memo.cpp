@@ -37,6 +37,11 @@ QByteArray utf8Of(const QMimeData* source) {
   return bytes;
 }
 
+// Scintilla measures every line of a wrapping view to learn its height, in the background after
+// each change (some 18 µs a line here: 10^6 pasted lines kept a core busy for 18 s), and keeps
+// their heights. A longer list is shown without wrapping, with a scroll bar for long lines.
+constexpr int kMostLinesWrapped = 20000;
+
 }  // namespace
 
 Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : TextView(parent, bounds) {
@@ -58,14 +63,24 @@ Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : TextView(parent, bounds)
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   } else {
-    setWrapMode(WrapWord);
-    // QScintilla keeps the layout of every line of a wrapping view (some 500 bytes a line); the
-    // lines on the page are enough to draw and edit it.
-    SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+      if (updated & SC_UPDATE_CONTENT) wrapForLength();
+    });
   }
+  wraps_ = wrap == Wrap::Words;
+  wrapForLength();
   applyFont();
+}
+
+void Memo::wrapForLength() {
+  const bool wrap = wraps_ && lines() <= kMostLinesWrapped;
+  if (wrap == (wrapMode() != WrapNone)) return;
+  setWrapMode(wrap ? WrapWord : WrapNone);
+  // QScintilla keeps the layout of every line of a wrapping view (some 500 bytes a line); the
+  // lines on the page are enough to draw and edit it.
+  SendScintilla(SCI_SETLAYOUTCACHE, static_cast<unsigned long>(SC_CACHE_PAGE));
+  setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 void Memo::applyFont() {
@@ -113,8 +128,12 @@ void Memo::paste() {
   SendScintilla(SCI_ADDUNDOACTION, static_cast<unsigned long>(pastes_.size() - 1), 0L);
   SendScintilla(SCI_ENDUNDOACTION);
   SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  // Room for it at once: Scintilla grows its text by up to a third, copying it each time.
+  SendScintilla(SCI_ALLOCATE,
+                static_cast<unsigned long>(SendScintilla(SCI_GETLENGTH) + text.size() + 1));
   SendScintilla(SCI_ADDTEXT, static_cast<unsigned long>(text.size()), text.constData());
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
+  wrapForLength();
   SendScintilla(SCI_SCROLLCARET);
 }
 
@@ -175,6 +194,7 @@ void Memo::finishStep() {
   }
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
   finishing_ = false;
+  wrapForLength();
 }
 
 }  // namespace platform

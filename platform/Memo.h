@@ -16,7 +16,7 @@ class Memo : public TextView {
  public:
   enum class Wrap {
     None,   // long lines scroll; both scroll bars
-    Words,  // long lines wrap on screen; no scroll bars
+    Words,  // long lines wrap on screen; no scroll bars (a very long list scrolls sideways)
   };
   Memo(QWidget* parent, Wrap wrap, Bounds bounds);
 
@@ -44,12 +44,15 @@ class Memo : public TextView {
     bool undo;
   };
   void applyFont();
+  // Wraps words where it wraps and the text is not too long to wrap.
+  void wrapForLength();
   // Carries out the paste's part of an undo or a redo that Scintilla has just made.
   void finishStep();
 
   std::vector<Paste> pastes_;
   std::optional<Step> step_;
   bool finishing_ = false;
+  bool wraps_ = false;
 };
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/TextView.h"
 
+#include <malloc.h>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -10,6 +11,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -103,6 +105,7 @@ void Strings::SaveToFile(const QString& path) const {
 
 void TextLines::Clear() {
   view_.gathered_.clear();
+  view_.parts_.clear();
   // Emptying is no step to undo, nor an edit to tell of: the text is replaced, not edited.
   view_.unrecorded([this] {
     view_.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
@@ -143,8 +146,8 @@ QString& TextLines::gathered() {
 void TextLines::lineGathered() {
   // A long text goes in while it is generated, a part at a time; the rest once the handler that
   // adds it is done, or as soon as anything reads it.
-  if (view_.gathered_.size() >= kPartSize) view_.flush();
-  if (!view_.gathered_.isEmpty()) view_.flushSoon();
+  if (view_.gathered_.size() >= kPartSize) view_.gatherPart();
+  view_.flushSoon();
 }
 
 TextView::TextView(QWidget* parent, Bounds bounds) : QsciScintilla(parent) {
@@ -295,20 +298,39 @@ void TextView::tellOfCaret() {
   QAccessible::updateAccessibility(&event);
 }
 
-void TextView::flush() {
+void TextView::gatherPart() {
   if (gathered_.isEmpty()) return;
-  const QByteArray part = gathered_.toUtf8();
+  parts_.append(gathered_.toUtf8());
   gathered_.clear();
+}
+
+void TextView::flush() {
+  gatherPart();
+  if (parts_.isEmpty()) return;
   // QScintilla's handling of each change notification costs time in the length of the whole
   // text, so a long text appended in parts would take time squared; the appended lines are no
   // edit anyone needs to hear of (nor undo).
-  unrecorded([&] {
+  unrecorded([this] {
     const long length = SendScintilla(SCI_GETLENGTH);
+    // Scintilla grows its text (and its style bytes) by up to a third as it is appended to,
+    // copying it each time: room for the whole text is made once, at its size. One byte more
+    // for a line break, one for the gap Scintilla keeps.
+    qsizetype size = length + 2;
+    for (const QByteArray& part : parts_) size += part.size();
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size));
     // A last line without its line break gets one before more lines follow it.
     if (length > 0 && SendScintilla(SCI_GETCHARAT, length - 1) != '\n')
       SendScintilla(SCI_APPENDTEXT, 1UL, "\n");
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(part.size()), part.constData());
+    for (QByteArray& part : parts_) {
+      SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(part.size()), part.constData());
+      part = QByteArray();
+    }
   });
+  const bool large = parts_.size() > 1;
+  parts_.clear();
+  // The parts were below glibc's threshold for memory of its own mapping: freed, they stay in
+  // the heap, resident, until it is trimmed.
+  if (large) malloc_trim(0);
 }
 
 void TextView::keep(ClipboardPromise* promise) const {

@@ -3,8 +3,9 @@
 #pragma once
 // Editable text on QScintilla (the Scintilla editing component), which holds its text as UTF-8
 // and lays out only the lines it shows: the Source Code window's listing and the address list.
-// Tab and Shift+Tab move the focus on. Its text is also a list of lines (Lines): appended lines go
-// into the component a part at a time, so the text is never held whole a second time. Whatever
+// Tab and Shift+Tab move the focus on. Its text is also a list of lines (Lines): appended lines
+// are kept as parts of UTF-8 and go into the component together, at once when anything reads or
+// shows the text, or when the handler that appends them is done. Whatever
 // leaves it for the clipboard, the X11 selection or a drag is a promise: the text, with CR LF
 // line breaks, is made only when a program asks for it. Screen readers read it through an
 // accessible text of its own, whose offsets cost a line look-up.
@@ -132,6 +133,8 @@ class TextView : public QsciScintilla {
   friend class TextLines;
   // Puts the gathered lines into the component.
   void flush();
+  // Keeps the lines gathered so far as a part of UTF-8, to be put in with the rest.
+  void gatherPart();
   void flushSoon();
   // The copies made now, before the text changes.
   void settlePromises();
@@ -144,8 +147,10 @@ class TextView : public QsciScintilla {
   void tellOfLastEdit();
   void keepLineIndex() const;
 
-  // Lines appended and not yet in the component, each followed by '\n'.
+  // Lines appended and not yet in the component, each followed by '\n': the latest, and the
+  // parts before them as UTF-8.
   QString gathered_;
+  QList<QByteArray> parts_;
   bool flushScheduled_ = false;
   // The copies on the clipboard and the X11 selection, until a program asks for them or the
   // text changes.

@@ -57,8 +57,8 @@ class ListingTest : public QObject {
   }
 
   // Lines go into the code view once the handler that adds them is done, or at once when read;
-  // a long listing a part at a time while it is generated, never whole a second time.
-  void linesReachTheViewAfterTheHandlerOrInPartsWhileGenerated() {
+  // a long listing too, kept meanwhile as parts of UTF-8, not as one text.
+  void linesReachTheViewAfterTheHandlerOrWhenRead() {
     const QStringList values{QString::fromUtf8("caf\u00e9"), "", "  x  ", QString(QChar(0xA0))};
     fill(values);
     QCOMPARE(Form3->Memo1->length(), 0);  // not in the view yet
@@ -72,8 +72,7 @@ class ListingTest : public QObject {
     lines().Clear();
     const QString line(99, 'x');  // 100 characters with its line break
     for (int i = 0; i < 11000; ++i) lines().Add(line);
-    const int inView = Form3->Memo1->length();
-    QVERIFY2(inView >= 1 << 20 && inView < 11000 * 100, qPrintable(QString::number(inView)));
+    QCOMPARE(Form3->Memo1->length(), 0);
     QCOMPARE(lines().Count(), 11000);
     QCOMPARE(Form3->Memo1->length(), 11000 * 100);
   }
@@ -176,6 +175,25 @@ class ListingTest : public QObject {
     QCOMPARE(text(), first + "q");
     Form2->hide();
     list->setText(before);
+  }
+
+  // Wrapping measures every line: a list too long for that scrolls sideways instead, and wraps
+  // again once it is short.
+  void aVeryLongAddressListIsNotWrapped() {
+    platform::Memo* list = Form2->Memo1;
+    const QString before = list->Lines.PlainText();
+    QCOMPARE(list->wrapMode(), QsciScintilla::WrapWord);
+    QString many;
+    for (int i = 0; i < 30000; ++i) many += QString("https://example.com/%1\n").arg(i);
+    QApplication::clipboard()->setText(many);
+    list->SelectAll();
+    list->paste();
+    QCOMPARE(list->wrapMode(), QsciScintilla::WrapNone);
+    QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    list->undo();
+    QCOMPARE(list->Lines.PlainText(), before);
+    QTRY_COMPARE(list->wrapMode(), QsciScintilla::WrapWord);
+    QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   }
 
   void clearEmptiesTheListing() {
