@@ -120,6 +120,65 @@ std::function<QByteArrayView()> toWindows1252InParts(QStringView text, QChar lin
   };
 }
 
+namespace {
+
+// The code point of the UTF-8 sequence at in, and where the next one starts; a byte that starts
+// no whole sequence counts as one character the code page lacks.
+char32_t decodeUtf8(const unsigned char*& in, const unsigned char* end) {
+  const unsigned char lead = *in++;
+  const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || end - in < length - 1) return 0xFFFD;
+  char32_t c = lead & (0x7F >> length);
+  for (int i = 1; i < length; ++i) {
+    if ((in[i - 1] & 0xC0) != 0x80) return 0xFFFD;
+    c = c << 6 | (in[i - 1] & 0x3F);
+  }
+  in += length - 1;
+  // Overlong forms, surrogates and what lies beyond Unicode are no characters either.
+  constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+  if (c < kLeast[length] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return 0xFFFD;
+  return c;
+}
+
+// Whether any of the eight bytes has its top bit set or is '\n'.
+bool leavesAsciiRun(std::uint64_t eight) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kTops = 0x8080808080808080u;
+  const std::uint64_t newlines = eight ^ (kOnes * '\n');
+  return ((eight | ((newlines - kOnes) & ~newlines)) & kTops) != 0;
+}
+
+}  // namespace
+
+QByteArray toWindows1252(QByteArrayView utf8) {
+  // Each byte becomes at most two ('\n' becomes CR LF); a multi-byte sequence one.
+  QByteArray bytes(utf8.size() + utf8.count('\n'), Qt::Uninitialized);
+  char* out = bytes.data();
+  const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = in + utf8.size();
+  while (in < end) {
+    // Runs of ASCII without a line break, as most of a listing is, are copied as they are.
+    const unsigned char* run = in;
+    for (std::uint64_t eight; end - run >= 8; run += 8) {
+      std::memcpy(&eight, run, sizeof eight);
+      if (leavesAsciiRun(eight)) break;
+    }
+    while (run < end && *run < 0x80 && *run != '\n') ++run;
+    std::memcpy(out, in, size_t(run - in));
+    out += run - in;
+    in = run;
+    if (in == end) break;
+    if (*in == '\n') {
+      *out++ = '\r';
+      *out++ = '\n';
+      ++in;
+    } else {
+      *out++ = encodeCodePoint(decodeUtf8(in, end));
+    }
+  }
+  bytes.truncate(out - bytes.data());
+  return bytes;
+}
+
 std::function<QByteArrayView()> toWindows1252InParts(QByteArrayView utf8) {
   return [utf8, done = qsizetype(0), part = QByteArray()]() mutable -> QByteArrayView {
     qsizetype size = std::min(kPart, utf8.size() - done);
@@ -127,7 +186,7 @@ std::function<QByteArrayView()> toWindows1252InParts(QByteArrayView utf8) {
     // A part ends where a character does, so every character is encoded whole.
     const QByteArrayView rest = utf8.sliced(done);
     while (size < rest.size() && (static_cast<unsigned char>(rest[size]) & 0xC0) == 0x80) ++size;
-    part = toWindows1252(QString::fromUtf8(rest.first(size)), QLatin1Char('\n'));
+    part = toWindows1252(rest.first(size));
     done += size;
     return part;
   };
@@ -147,11 +206,17 @@ QString withCrLf(QStringView text, QChar lineBreak) {
 }
 
 QByteArray withCrLf(QByteArrayView utf8) {
-  QByteArray result;
-  result.reserve(utf8.size() + utf8.count('\n'));
-  for (char c : utf8) {
-    if (c == '\n') result += '\r';
-    result += c;
+  QByteArray result(utf8.size() + utf8.count('\n'), Qt::Uninitialized);
+  char* out = result.data();
+  for (QByteArrayView rest = utf8; !rest.isEmpty();) {
+    const qsizetype line = rest.indexOf('\n');
+    const qsizetype length = line < 0 ? rest.size() : line;
+    std::memcpy(out, rest.data(), size_t(length));
+    out += length;
+    if (line < 0) break;
+    *out++ = '\r';
+    *out++ = '\n';
+    rest = rest.sliced(line + 1);
   }
   return result;
 }

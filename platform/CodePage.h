@@ -23,6 +23,9 @@ QByteArray toWindows1252(QStringView text);
 // The same for a text file: each lineBreak character is written as CR LF.
 QByteArray toWindows1252(QStringView text, QChar lineBreak);
 
+// The same for UTF-8 text whose line breaks are '\n'.
+QByteArray toWindows1252(QByteArrayView utf8);
+
 // The same a part at a time (each call the next part, an empty one at the end), for writing a
 // long text without holding it whole as bytes. The text must not change while parts are taken.
 std::function<QByteArrayView()> toWindows1252InParts(QStringView text, QChar lineBreak);

@@ -238,6 +238,8 @@ class ListingTest : public QObject {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
     QCOMPARE(platform::toWindows1252(text), bytes);
+    // The same from UTF-8, as the listing holds it.
+    QCOMPARE(platform::toWindows1252(QByteArrayView(text.toUtf8())), bytes);
   }
 
   // Text is encoded four characters at a time where it can be: every character that leaves that
@@ -274,6 +276,8 @@ class ListingTest : public QObject {
     QFETCH(QChar, lineBreak);
     QFETCH(QByteArray, bytes);
     QCOMPARE(platform::toWindows1252(text, lineBreak), bytes);
+    if (lineBreak == QLatin1Char('\n'))
+      QCOMPARE(platform::toWindows1252(QByteArrayView(text.toUtf8())), bytes);
   }
 
   void saveWritesTheTextInTheCodePage() {
