@@ -62,14 +62,23 @@ Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : TextView(parent, bounds)
     setWrapMode(WrapNone);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  } else {
-    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
-      if (updated & SC_UPDATE_CONTENT) wrapForLength();
-    });
   }
   wraps_ = wrap == Wrap::Words;
   wrapForLength();
   applyFont();
+}
+
+void Memo::wrapForLengthSoon() {
+  if (!wraps_ || wrapCheckScheduled_) return;
+  wrapCheckScheduled_ = true;
+  QTimer::singleShot(0, this, [this] {
+    wrapCheckScheduled_ = false;
+    wrapForLength();
+  });
+}
+
+void Memo::changedUnrecorded() {
+  wrapForLength();
 }
 
 void Memo::wrapForLength() {
@@ -165,6 +174,7 @@ void Memo::modified(int type, long position, long length, int token) {
     QTimer::singleShot(0, this, [this] { finishStep(); });
     return;
   }
+  if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE)) wrapForLengthSoon();
   // A new edit ends what could be redone: the text of an undone paste is no longer needed.
   if ((type & SC_PERFORMED_USER) && !finishing_)
     for (Paste& paste : pastes_) paste.undone = QByteArray();

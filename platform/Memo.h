@@ -31,6 +31,7 @@ class Memo : public TextView {
   QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
   void colour() override;
   void modified(int type, long position, long length, int token) override;
+  void changedUnrecorded() override;
 
  private:
   // A paste as a step of the undo history: where it went, what of the text it replaced (which
@@ -44,8 +45,10 @@ class Memo : public TextView {
     bool undo;
   };
   void applyFont();
-  // Wraps words where it wraps and the text is not too long to wrap.
+  // Wraps words where it wraps and the text is not too long to wrap: at once, or once the edit
+  // under way is made (before Scintilla, idle, starts wrapping what it inserted).
   void wrapForLength();
+  void wrapForLengthSoon();
   // Carries out the paste's part of an undo or a redo that Scintilla has just made.
   void finishStep();
 
@@ -53,6 +56,7 @@ class Memo : public TextView {
   std::optional<Step> step_;
   bool finishing_ = false;
   bool wraps_ = false;
+  bool wrapCheckScheduled_ = false;
 };
 
 }  // namespace platform

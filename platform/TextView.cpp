@@ -25,6 +25,8 @@ namespace {
 
 // Lines go into the component in parts of about this many characters while they are generated.
 constexpr qsizetype kPartSize = 1 << 20;
+// Appending a text this long trims the heap afterwards.
+constexpr qsizetype kTrimAfter = 32 << 20;
 
 }  // namespace
 
@@ -307,15 +309,16 @@ void TextView::gatherPart() {
 void TextView::flush() {
   gatherPart();
   if (parts_.isEmpty()) return;
+  qsizetype size = 0;
   // QScintilla's handling of each change notification costs time in the length of the whole
   // text, so a long text appended in parts would take time squared; the appended lines are no
   // edit anyone needs to hear of (nor undo).
-  unrecorded([this] {
+  unrecorded([this, &size] {
     const long length = SendScintilla(SCI_GETLENGTH);
     // Scintilla grows its text (and its style bytes) by up to a third as it is appended to,
     // copying it each time: room for the whole text is made once, at its size. One byte more
     // for a line break, one for the gap Scintilla keeps.
-    qsizetype size = length + 2;
+    size = length + 2;
     for (const QByteArray& part : parts_) size += part.size();
     SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size));
     // A last line without its line break gets one before more lines follow it.
@@ -326,11 +329,10 @@ void TextView::flush() {
       part = QByteArray();
     }
   });
-  const bool large = parts_.size() > 1;
   parts_.clear();
   // The parts were below glibc's threshold for memory of its own mapping: freed, they stay in
-  // the heap, resident, until it is trimmed.
-  if (large) malloc_trim(0);
+  // the heap, resident, until it is trimmed (which costs some milliseconds).
+  if (size >= kTrimAfter) malloc_trim(0);
 }
 
 void TextView::keep(ClipboardPromise* promise) const {

@@ -128,6 +128,8 @@ class TextView : public QsciScintilla {
   // appended to, not edited.
   template <typename Change>
   void unrecorded(Change change);
+  // After such an edit.
+  virtual void changedUnrecorded() {}
 
  private:
   friend class TextLines;
@@ -185,6 +187,7 @@ void TextView::unrecorded(Change change) {
   change();
   SendScintilla(SCI_SETUNDOCOLLECTION, 1UL);
   SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(events));
+  changedUnrecorded();
 }
 
 // What screen readers are told of a text view: a multi-line editable text with its caret and
