@@ -28,6 +28,12 @@ CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : TextView
   colour();
 }
 
+void CodeView::documentReplaced() {
+  // The lexer is set for the document.
+  setLexer(lexer_);
+  colour();
+}
+
 void CodeView::colour() {
   if (!lexer_) return TextView::colour();  // a palette that changes while the view is made
   const QColor paper = palette().color(QPalette::Base);

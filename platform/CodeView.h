@@ -16,6 +16,7 @@ class CodeView : public TextView {
  protected:
   // The lexer's colours, of good contrast on the paper, in the window's palette.
   void colour() override;
+  void documentReplaced() override;
 
  private:
   QsciLexerHTML* lexer_ = nullptr;

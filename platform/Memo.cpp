@@ -77,6 +77,12 @@ void Memo::wrapForLengthSoon() {
   });
 }
 
+void Memo::documentReplaced() {
+  // Its history is gone with the old document.
+  pastes_.clear();
+  step_.reset();
+}
+
 void Memo::changedUnrecorded() {
   wrapForLength();
 }

@@ -32,6 +32,7 @@ class Memo : public TextView {
   void colour() override;
   void modified(int type, long position, long length, int token) override;
   void changedUnrecorded() override;
+  void documentReplaced() override;
 
  private:
   // A paste as a step of the undo history: where it went, what of the text it replaced (which

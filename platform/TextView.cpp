@@ -300,6 +300,20 @@ void TextView::tellOfCaret() {
   QAccessible::updateAccessibility(&event);
 }
 
+void TextView::replaceDocument(qsizetype size) {
+  const long options = SendScintilla(SCI_GETDOCUMENTOPTIONS);
+  const long document =
+      SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(size), options);
+  SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);  // the view holds it now
+  // The code page, the line ends and whether edits are recorded are the document's own.
+  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  setUtf8(true);
+  setEolMode(EolUnix);
+  lineIndexKept_ = false;
+  documentReplaced();
+}
+
 void TextView::gatherPart() {
   if (gathered_.isEmpty()) return;
   parts_.append(gathered_.toUtf8());
@@ -320,7 +334,12 @@ void TextView::flush() {
     // for a line break, one for the gap Scintilla keeps.
     size = length + 2;
     for (const QByteArray& part : parts_) size += part.size();
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size));
+    // An empty view takes a new document of that size: the old one keeps the room of the
+    // longest text it ever held, and a line state and fold level for each line it has.
+    if (length == 0)
+      replaceDocument(size);
+    else
+      SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size));
     // A last line without its line break gets one before more lines follow it.
     if (length > 0 && SendScintilla(SCI_GETCHARAT, length - 1) != '\n')
       SendScintilla(SCI_APPENDTEXT, 1UL, "\n");

@@ -130,11 +130,16 @@ class TextView : public QsciScintilla {
   void unrecorded(Change change);
   // After such an edit.
   virtual void changedUnrecorded() {}
+  // After the view was given a new, empty document (in place of an empty one).
+  virtual void documentReplaced() {}
 
  private:
   friend class TextLines;
   // Puts the gathered lines into the component.
   void flush();
+  // Gives the view a new, empty document with room for this many bytes, with the old one's
+  // options, recording no edit (as in unrecorded, where it is called).
+  void replaceDocument(qsizetype size);
   // Keeps the lines gathered so far as a part of UTF-8, to be put in with the rest.
   void gatherPart();
   void flushSoon();
