@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
+#include <QStringEncoder>
 #include <QTimer>
 
 #include <algorithm>
@@ -23,7 +24,7 @@
 namespace platform {
 namespace {
 
-// Lines go into the component in parts of about this many characters while they are generated.
+// Appended lines are gathered in parts of about this many bytes of UTF-8.
 constexpr qsizetype kPartSize = 1 << 20;
 // Appending a text this long trims the heap afterwards.
 constexpr qsizetype kTrimAfter = 32 << 20;
@@ -141,14 +142,18 @@ FileParts TextLines::BytesInParts() const {
   return toWindows1252InParts(Utf8InPlace());
 }
 
-QString& TextLines::gathered() {
-  return view_.gathered_;
-}
-
-void TextLines::lineGathered() {
-  // A long text goes in while it is generated, a part at a time; the rest once the handler that
-  // adds it is done, or as soon as anything reads it.
-  if (view_.gathered_.size() >= kPartSize) view_.gatherPart();
+void TextLines::addLine(QStringView line) {
+  // Encoded as it comes, into the part being gathered: no string of the lines is kept.
+  QByteArray& part = view_.gathered_;
+  if (part.isEmpty()) part.reserve(kPartSize + kPartSize / 8);
+  const qsizetype at = part.size();
+  QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+  part.resize(at + encoder.requiredSpace(line.size()) + 1);
+  char* end = encoder.appendToBuffer(part.data() + at, line);
+  *end++ = '\n';
+  part.truncate(end - part.constData());
+  // The rest once the handler that adds the lines is done, or as soon as anything reads them.
+  if (part.size() >= kPartSize) view_.gatherPart();
   view_.flushSoon();
 }
 
@@ -316,8 +321,7 @@ void TextView::replaceDocument(qsizetype size) {
 
 void TextView::gatherPart() {
   if (gathered_.isEmpty()) return;
-  parts_.append(gathered_.toUtf8());
-  gathered_.clear();
+  parts_.append(std::exchange(gathered_, QByteArray()));
 }
 
 void TextView::flush() {

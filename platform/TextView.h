@@ -16,6 +16,7 @@
 
 #include <QPointer>
 #include <optional>
+#include <type_traits>
 
 #include "platform/Controls.h"
 #include "platform/Files.h"
@@ -34,7 +35,8 @@ class Strings {
   virtual ~Strings() = default;
 
   virtual void Clear() = 0;
-  // Takes a QString or a string-builder expression, which is appended without a temporary.
+  // Takes a string, a view of one or a string-builder expression, which is built into a buffer
+  // that every line reuses.
   template <typename Line>
   void Add(const Line& line);
   virtual int Count() const = 0;
@@ -62,9 +64,11 @@ class Strings {
   virtual QByteArrayView Utf8InPlace() const = 0;
 
  protected:
-  // Where Add puts each line, followed by '\n', until the control takes it.
-  virtual QString& gathered() = 0;
-  virtual void lineGathered() = 0;
+  // Takes one line, without its line break.
+  virtual void addLine(QStringView line) = 0;
+
+ private:
+  QString line_;
 };
 
 class TextLines final : public Strings {
@@ -78,8 +82,7 @@ class TextLines final : public Strings {
   QByteArrayView Utf8InPlace() const override;
 
  protected:
-  QString& gathered() override;
-  void lineGathered() override;
+  void addLine(QStringView line) override;
 
  private:
   TextView& view_;
@@ -154,9 +157,9 @@ class TextView : public QsciScintilla {
   void tellOfLastEdit();
   void keepLineIndex() const;
 
-  // Lines appended and not yet in the component, each followed by '\n': the latest, and the
-  // parts before them as UTF-8.
-  QString gathered_;
+  // Lines appended and not yet in the component, as UTF-8, each followed by '\n': the latest,
+  // and the parts before them.
+  QByteArray gathered_;
   QList<QByteArray> parts_;
   bool flushScheduled_ = false;
   // The copies on the clipboard and the X11 selection, until a program asks for them or the
@@ -176,10 +179,13 @@ class TextView : public QsciScintilla {
 
 template <typename Line>
 void Strings::Add(const Line& line) {
-  QString& lines = gathered();
-  lines += line;
-  lines += QLatin1Char('\n');
-  lineGathered();
+  if constexpr (std::is_convertible_v<const Line&, QStringView>) {
+    addLine(QStringView(line));
+  } else {
+    line_.clear();
+    line_ += line;
+    addLine(line_);
+  }
 }
 
 template <typename Change>
