@@ -8,7 +8,8 @@ walks the main window: the window is a frame, the chosen panel a named group, ev
 input has a name, read once (a label it is related to reads the same), every spin edit is a
 spin button with its value and range and a text with its caret and selection, and the chooser's
 list holds the twelve titles, and the "For today's browsers" box that shows stands on the
-panel that shows, for this client that has listened since the start. Then Generate Code opens the Source Code window, whose listing must
+panel that shows, for this client that has listened since the start; Random Page's address list
+reads as its text. Then Generate Code opens the Source Code window, whose listing must
 be named and readable too: its whole text, its length and its lines; and this client, listening
 since the start as a screen reader does, hears what is typed into it and where the caret goes.
 Exits non-zero after the walk if anything failed, naming it all.
@@ -26,6 +27,7 @@ TITLE = "Vantrel - Snippetron II"
 SCRIPTS = ["Dynamic Title Bar", "Week Day Image", "Date and Time Stamp", "No Right Click",
            "Expanding Window", "Random Page", "Browser Information", "Referrer",
            "Write and Slide", "Confirm Entry", "Welcome Cookie", "Marquee"]
+ADDRESS_LIST = "Addresses, each URL on a new line"
 INPUTS = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_COMBO_BOX,
           pyatspi.ROLE_LIST, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX}
 faults = []
@@ -183,6 +185,19 @@ def type_into_chooser(window_id, title):
     subprocess.run(["xdotool", "type", "--window", window_id, "--delay", "20", title], **quiet)
 
 
+def check_address_list(panel):
+    """The address list reads as its text, whole, with its length."""
+    lists = [n for n in walk(panel) if n.name == ADDRESS_LIST]
+    if not lists:
+        faults.append(f"no text named '{ADDRESS_LIST}' on the Random Page panel")
+        return
+    text = lists[0].queryText()
+    whole = text.getText(0, -1)
+    if not whole.startswith("http") or len(whole) != text.characterCount:
+        faults.append(f"the address list reads '{whole[:40]}', {text.characterCount} characters")
+    print(f"  address list: {text.characterCount} characters, {whole.count(chr(10)) + 1} lines")
+
+
 def check_listing(listing, source):
     """The listing's text, read whole and by lines, and what typing into it tells a screen reader."""
     text = listing.queryText()
@@ -240,6 +255,8 @@ def main():
         check_inputs(panel, title)
         check_inputs(chooser, "chooser")
         check_todays_box(main_window, title)
+        if title == "Random Page":
+            check_address_list(panel)
 
     generate = next(n for n in walk(panel) if n.name == "Generate Code")
     generate.queryAction().doAction(0)
