@@ -111,6 +111,8 @@ void TextLines::Clear() {
   view_.parts_.clear();
   // Emptying is no step to undo, nor an edit to tell of: the text is replaced, not edited.
   view_.unrecorded([this] {
+    view_.roomKept_ =
+        std::max(view_.roomKept_, view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
     view_.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
     view_.SendScintilla(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
   });
@@ -316,6 +318,7 @@ void TextView::replaceDocument(qsizetype size) {
   setUtf8(true);
   setEolMode(EolUnix);
   lineIndexKept_ = false;
+  roomKept_ = 0;
   documentReplaced();
 }
 
@@ -338,9 +341,10 @@ void TextView::flush() {
     // for a line break, one for the gap Scintilla keeps.
     size = length + 2;
     for (const QByteArray& part : parts_) size += part.size();
-    // An empty view takes a new document of that size: the old one keeps the room of the
-    // longest text it ever held, and a line state and fold level for each line it has.
-    if (length == 0)
+    // An emptied view keeps the room of the longest text it held: a text of less than half of
+    // that goes into a new document of its size, which frees the room; a longer one uses it,
+    // as its memory is in place already.
+    if (length == 0 && size < roomKept_ / 2)
       replaceDocument(size);
     else
       SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size));

@@ -161,6 +161,8 @@ class TextView : public QsciScintilla {
   // and the parts before them.
   QByteArray gathered_;
   QList<QByteArray> parts_;
+  // The length of the longest text the document has held, where it was emptied since.
+  long roomKept_ = 0;
   bool flushScheduled_ = false;
   // The copies on the clipboard and the X11 selection, until a program asks for them or the
   // text changes.

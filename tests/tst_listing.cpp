@@ -10,8 +10,10 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include <Qsci/qscilexerhtml.h>
 #include "TestMain.h"
 #include "platform/CodePage.h"
+
 #include "platform/CodeView.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
@@ -194,6 +196,22 @@ class ListingTest : public QObject {
     QCOMPARE(list->Lines.PlainText(), before);
     QTRY_COMPARE(list->wrapMode(), QsciScintilla::WrapWord);
     QCOMPARE(list->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  }
+
+  // A listing much shorter than the one before it goes into a document of its own size: it is
+  // coloured as HTML all the same, and its lines are no step to undo.
+  void aShortListingAfterALongOneIsColouredAndNoStepToUndo() {
+    fill(QStringList(20000, QString(99, 'x')));
+    QCOMPARE(lines().Count(), 20000);
+    fill({"<p title=\"a\">one</p>"});
+    QCOMPARE(lines().Count(), 1);
+    platform::CodeView* view = Form3->Memo1;
+    QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_GETLEXER),
+             long(QsciScintillaBase::SCLEX_HTML));
+    view->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
+    QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, 1UL), long(QsciLexerHTML::Tag));
+    view->undo();
+    QCOMPARE(lines().Text(), QString("<p title=\"a\">one</p>\r\n"));
   }
 
   void clearEmptiesTheListing() {
