@@ -65,6 +65,9 @@ Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : TextView(parent, bounds)
   }
   wraps_ = wrap == Wrap::Words;
   wrapForLength();
+  // QScintilla gives itself the application's font; the box takes its window's, as every other
+  // control does.
+  QWidget::setFont(parent->font());
   applyFont();
 }
 

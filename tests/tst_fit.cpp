@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QStyle>
+#include <cmath>
 
 #include "TestMain.h"
 #include "scripts/JavaCode.h"
@@ -119,6 +120,20 @@ class FitTest : public QObject {
     Form3->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form3));
     checkWindow(Form3, "Source Code");
+  }
+
+  // The address list and the listing draw their text in their window's font, the one the
+  // layout was measured with (QScintilla would take the application's).
+  void theTextViewsDrawInTheWindowsFont() {
+    for (platform::TextView* view : {static_cast<platform::TextView*>(Form2->Memo1),
+                                     static_cast<platform::TextView*>(Form3->Memo1)}) {
+      const QFontInfo window(view->window()->font());
+      char family[256] = {};
+      view->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, 0UL, family);
+      QCOMPARE(QString::fromUtf8(family), window.family());
+      QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_STYLEGETSIZEFRACTIONAL, 0UL),
+               std::lround(window.pointSizeF() * 100));
+    }
   }
 
   // With the font the layout was drawn for, everything stands where it was drawn; with a
