@@ -141,7 +141,16 @@ QByteArrayView TextLines::Utf8InPlace() const {
 }
 
 FileParts TextLines::BytesInParts() const {
-  return toWindows1252InParts(Utf8InPlace());
+  view_.gatherPart();
+  if (view_.parts_.isEmpty() || view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH) > 0)
+    return toWindows1252InParts(Utf8InPlace());
+  // Lines not yet in the view (a Preview's) are written from their parts, as they are: the view
+  // takes them later, if it is shown. The parts are shared, so they stay what they are now.
+  return [parts = view_.parts_, next = qsizetype(0), bytes = QByteArray()]() mutable {
+    if (next == parts.size()) return QByteArrayView();
+    bytes = toWindows1252(QByteArrayView(parts[next++]));
+    return QByteArrayView(bytes);
+  };
 }
 
 void TextLines::addLine(QStringView line) {

@@ -3,6 +3,7 @@
 #include "scripts/JavaCode.h"
 
 #include <QStringDecoder>
+#include <algorithm>
 
 namespace {
 
@@ -87,6 +88,29 @@ const ScriptValue* ValueNamed(const ScriptEntry& entry, QAnyStringView id) {
 QString Values::operator[](QLatin1StringView id) const {
   const Text text = texts_.value(id);
   return text.utf8.isEmpty() ? text.text : QString::fromUtf8(text.utf8);
+}
+
+qsizetype Values::linesWithText(QLatin1StringView id) const {
+  const Text text = texts_.value(id);
+  qsizetype count = 0;
+  if (text.utf8.isEmpty()) {
+    forEachLine(id, [&](QStringView line) { count += !line.trimmed().isEmpty(); });
+    return count;
+  }
+  // A line whose first byte after ASCII blanks is ASCII holds text; only one that goes on in
+  // another character is decoded, to tell whether that is a blank too.
+  QString buffer;
+  for (QByteArrayView rest = text.utf8; !rest.isEmpty();) {
+    const qsizetype end = rest.indexOf('\n');
+    const QByteArrayView line = end < 0 ? rest : rest.first(end);
+    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    const auto first = std::find_if_not(line.begin(), line.end(), blank);
+    if (first != line.end())
+      count +=
+          static_cast<unsigned char>(*first) < 0x80 || !decoded(line, buffer).trimmed().isEmpty();
+    rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
+  }
+  return count;
 }
 
 QStringView Values::decoded(QByteArrayView utf8, QString& buffer) {

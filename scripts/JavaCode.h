@@ -47,6 +47,8 @@ class Values {
   // during its call.
   template <typename Line>
   void forEachLine(QLatin1StringView id, Line line) const;
+  // How many of the value's lines hold more than blanks (QChar::isSpace).
+  qsizetype linesWithText(QLatin1StringView id) const;
 
  private:
   struct Text {

@@ -13,8 +13,7 @@ void GenerateRandomPage(const Values& values, Listing& code) {
   // it stands: first to count the addresses, then to write them.
   const QLatin1StringView list("addresses");
   const auto named = [](QStringView line) { return !line.trimmed().isEmpty(); };
-  qsizetype count = 0;
-  values.forEachLine(list, [&](QStringView line) { count += named(line); });
+  const qsizetype count = values.linesWithText(list);
   // An empty list has no page to pick: every step that would pick one or leave the page is
   // guarded, so the visitor stays and the choosing loop never runs.
   const bool empty = count == 0;

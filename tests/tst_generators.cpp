@@ -11,6 +11,8 @@
 namespace {
 
 // The lines of the script's form at its defaults, with the values given changed.
+QStringList generated(const ScriptEntry& entry, const Values& values, bool today);
+
 QStringList generate(int position, const QList<std::pair<const char*, QString>>& changed,
                      bool today = false) {
   const ScriptEntry& entry = Catalogue()[position];
@@ -20,11 +22,24 @@ QStringList generate(int position, const QList<std::pair<const char*, QString>>&
     if (!known) qFatal("%s takes no value %s", qPrintable(entry.title), id);
     values.set(known->id, text);
   }
+  return generated(entry, values, today);
+}
+
+QStringList generated(const ScriptEntry& entry, const Values& values, bool today = false) {
   TextListing listing;
   GeneratorFor(entry, today)(values, listing);
   QStringList lines = listing.text().split('\n');
   lines.removeLast();  // after the last line's break
   return lines;
+}
+
+// Random Page with its list given as UTF-8 where the address list holds it, as the window
+// gives it.
+QStringList randomPageFromUtf8(const QByteArray& list) {
+  const ScriptEntry& entry = Catalogue()[5];
+  Values values = DefaultValues(entry);
+  values.setUtf8InPlace(QLatin1StringView("addresses"), list);
+  return generated(entry, values);
 }
 
 // Both forms of every script, today's where it has one of its own.
@@ -197,6 +212,11 @@ class GeneratorsTest : public QObject {
       elevenEntries << QString("page[%1]=\"p%1\";").arg(i);
     }
     QTest::newRow("eleventh line has index 10") << eleven.join('\n') << elevenEntries;
+    QTest::newRow("lines of other blanks are no entries")
+        << QString::fromUtf8("\u00a0\n\u3000 \na\n\u2028\n \u0085\t")
+        << QStringList{"page[0]=\"a\";"};
+    QTest::newRow("an entry that starts with another blank")
+        << QString::fromUtf8("\u00a0x\n") << QStringList{"page[0]=\"%C2%A0x\";"};
   }
   void randomPageListCases() {
     QFETCH(QString, list);
@@ -210,6 +230,7 @@ class GeneratorsTest : public QObject {
     QCOMPARE(snippet[13 + n], QString());
     QCOMPARE(snippet[23 + n], QString("window.location=(quox);"));
     QCOMPARE(snippet.last(), QString("</HEAD>"));
+    QCOMPARE(randomPageFromUtf8(list.toUtf8()), snippet);
   }
 
   void randomPageWithAnEmptyListStaysOnThePage_data() {
@@ -220,6 +241,7 @@ class GeneratorsTest : public QObject {
   void randomPageWithAnEmptyListStaysOnThePage() {
     QFETCH(QString, list);
     const QStringList snippet = generate(5, {{"addresses", list}});
+    QCOMPARE(randomPageFromUtf8(list.toUtf8()), snippet);
     QCOMPARE(snippet.size(), 27);
     QCOMPARE(snippet[10], QString("var howMany = -1;  // max number of items listed below"));
     QCOMPARE(snippet.mid(21, 3), (QStringList{"if (howMany >= 0) quo = rndnumber();",

@@ -312,6 +312,7 @@ class ListingTest : public QObject {
     fill({start + QString::fromUtf8("😀"), QString::fromUtf8("é")});
     lines().SaveToFile(path);
     QCOMPARE(fileBytes(path), expected);
+    QCOMPARE(Form3->Memo1->length(), 0);  // written from the lines themselves, as a Preview is
     Form3->show();
     QTRY_VERIFY(Form3->Memo1->length() > 0);
     lines().SaveToFile(path);
