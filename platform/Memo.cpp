@@ -133,6 +133,9 @@ QByteArray Memo::fromMimeData(const QMimeData* source, bool& rectangular) const 
 
 void Memo::paste() {
   if (isReadOnly()) return;
+  // A rectangular selection, or several, is Scintilla's own to paste into.
+  if (SendScintilla(SCI_GETSELECTIONS) > 1 || SendScintilla(SCI_GETSELECTIONMODE) != SC_SEL_STREAM)
+    return TextView::paste();
   const QByteArray text = utf8Of(QApplication::clipboard()->mimeData());
   if (text.isEmpty()) return;
   const long start = SendScintilla(SCI_GETSELECTIONSTART);
