@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Editable text on QScintilla (the Scintilla editing component), which holds its text as UTF-8
-// and lays out only the lines it shows: the Source Code window's listing and the address list.
-// Tab and Shift+Tab move the focus on. Its text is also a list of lines (Lines): appended lines
-// are kept as parts of UTF-8 and go into the component together, at once when anything reads or
-// shows the text, or when the handler that appends them is done. Whatever
+// and, where it does not wrap, lays out only the lines it shows: the Source Code window's listing
+// and the address list. Tab and Shift+Tab move the focus on. Its text is also a list of lines
+// (Lines): appended lines are kept as parts of UTF-8 and go into the component together, at once
+// when anything reads or shows the text, or when the handler that appends them is done. Whatever
 // leaves it for the clipboard, the X11 selection or a drag is a promise: the text, with CR LF
 // line breaks, is made only when a program asks for it. Screen readers read it through an
 // accessible text of its own, whose offsets cost a line look-up.
@@ -77,7 +77,7 @@ class TextLines final : public Strings {
   void Clear() override;
   int Count() const override;
   QString operator[](int index) const override;
-  // Encodes the component's own bytes a part at a time.
+  // Encodes the component's own bytes a part at a time, or the lines not yet in it.
   FileParts BytesInParts() const override;
   QByteArrayView Utf8InPlace() const override;
 
