@@ -108,6 +108,7 @@ void Strings::SaveToFile(const QString& path) const {
 
 void TextLines::Clear() {
   view_.gathered_.clear();
+  view_.gatheredLength_ = 0;
   view_.parts_.clear();
   // Emptying is no step to undo, nor an edit to tell of: the text is replaced, not edited.
   view_.unrecorded([this] {
@@ -154,17 +155,18 @@ FileParts TextLines::BytesInParts() const {
 }
 
 void TextLines::addLine(QStringView line) {
-  // Encoded as it comes, into the part being gathered: no string of the lines is kept.
+  // Encoded as it comes, into the part being gathered: no string of the lines is kept. The part
+  // is sized ahead, its length kept aside, so that a line costs no resizing.
   QByteArray& part = view_.gathered_;
-  if (part.isEmpty()) part.reserve(kPartSize + kPartSize / 8);
-  const qsizetype at = part.size();
+  qsizetype& used = view_.gatheredLength_;
+  const qsizetype most = 3 * line.size() + 1;  // a UTF-16 unit takes at most 3 bytes
+  if (part.size() - used < most) part.resize(std::max(used + most, kPartSize + kPartSize / 4));
   QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-  part.resize(at + encoder.requiredSpace(line.size()) + 1);
-  char* end = encoder.appendToBuffer(part.data() + at, line);
+  char* end = encoder.appendToBuffer(part.data() + used, line);
   *end++ = '\n';
-  part.truncate(end - part.constData());
+  used = end - part.constData();
   // The rest once the handler that adds the lines is done, or as soon as anything reads them.
-  if (part.size() >= kPartSize) view_.gatherPart();
+  if (used >= kPartSize) view_.gatherPart();
   view_.flushSoon();
 }
 
@@ -332,7 +334,8 @@ void TextView::replaceDocument(qsizetype size) {
 }
 
 void TextView::gatherPart() {
-  if (gathered_.isEmpty()) return;
+  if (gatheredLength_ == 0) return;
+  gathered_.truncate(std::exchange(gatheredLength_, 0));
   parts_.append(std::exchange(gathered_, QByteArray()));
 }
 

@@ -160,6 +160,7 @@ class TextView : public QsciScintilla {
   // Lines appended and not yet in the component, as UTF-8, each followed by '\n': the latest,
   // and the parts before them.
   QByteArray gathered_;
+  qsizetype gatheredLength_ = 0;  // of gathered_, which is sized ahead
   QList<QByteArray> parts_;
   // The length of the longest text the document has held, where it was emptied since.
   long roomKept_ = 0;
