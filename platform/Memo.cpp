@@ -47,12 +47,7 @@ constexpr int kMostLinesWrapped = 20000;
 Memo::Memo(QWidget* parent, Wrap wrap, Bounds bounds) : TextView(parent, bounds) {
   // A document without style bytes: the box shows its text in one style, and a byte for each
   // character would cost as much as the text.
-  const long document =
-      SendScintilla(SCI_CREATEDOCUMENT, 0UL, static_cast<long>(SC_DOCUMENTOPTION_STYLES_NONE));
-  SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
-  SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
-  setUtf8(true);
-  setEolMode(EolUnix);
+  replaceDocument(0, SC_DOCUMENTOPTION_STYLES_NONE);
   // Pasted text loses its CRs before it reaches Scintilla, which would convert a copy.
   SendScintilla(SCI_SETPASTECONVERTENDINGS, 0UL);
   // A paste's own step in the undo history comes as SC_MOD_CONTAINER.

@@ -318,14 +318,12 @@ void TextView::tellOfCaret() {
   QAccessible::updateAccessibility(&event);
 }
 
-void TextView::replaceDocument(qsizetype size) {
-  const long options = SendScintilla(SCI_GETDOCUMENTOPTIONS);
+void TextView::replaceDocument(qsizetype size, long options) {
   const long document =
       SendScintilla(SCI_CREATEDOCUMENT, static_cast<unsigned long>(size), options);
   SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
   SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);  // the view holds it now
-  // The code page, the line ends and whether edits are recorded are the document's own.
-  SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);
+  // The code page and the line ends are the document's own.
   setUtf8(true);
   setEolMode(EolUnix);
   lineIndexKept_ = false;
@@ -356,10 +354,12 @@ void TextView::flush() {
     // An emptied view keeps the room of the longest text it held: a text of less than half of
     // that goes into a new document of its size, which frees the room; a longer one uses it,
     // as its memory is in place already.
-    if (length == 0 && size < roomKept_ / 2)
-      replaceDocument(size);
-    else
+    if (length == 0 && size < roomKept_ / 2) {
+      replaceDocument(size, SendScintilla(SCI_GETDOCUMENTOPTIONS));
+      SendScintilla(SCI_SETUNDOCOLLECTION, 0UL);  // each document records edits or not
+    } else {
       SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(size));
+    }
     // A last line without its line break gets one before more lines follow it.
     if (length > 0 && SendScintilla(SCI_GETCHARAT, length - 1) != '\n')
       SendScintilla(SCI_APPENDTEXT, 1UL, "\n");

@@ -133,6 +133,9 @@ class TextView : public QsciScintilla {
   void unrecorded(Change change);
   // After such an edit.
   virtual void changedUnrecorded() {}
+  // Gives the view a new, empty document with room for this many bytes and these options
+  // (SC_DOCUMENTOPTION_...).
+  void replaceDocument(qsizetype size, long options);
   // After the view was given a new, empty document (in place of an empty one).
   virtual void documentReplaced() {}
 
@@ -140,9 +143,6 @@ class TextView : public QsciScintilla {
   friend class TextLines;
   // Puts the gathered lines into the component.
   void flush();
-  // Gives the view a new, empty document with room for this many bytes, with the old one's
-  // options, recording no edit (as in unrecorded, where it is called).
-  void replaceDocument(qsizetype size);
   // Keeps the lines gathered so far as a part of UTF-8, to be put in with the rest.
   void gatherPart();
   void flushSoon();

@@ -100,16 +100,13 @@ qsizetype Values::linesWithText(QLatin1StringView id) const {
   // A line whose first byte after ASCII blanks is ASCII holds text; only one that goes on in
   // another character is decoded, to tell whether that is a blank too.
   QString buffer;
-  for (QByteArrayView rest = text.utf8; !rest.isEmpty();) {
-    const qsizetype end = rest.indexOf('\n');
-    const QByteArrayView line = end < 0 ? rest : rest.first(end);
+  splitLines(text.utf8, '\n', [&](QByteArrayView line) {
     const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
     const auto first = std::find_if_not(line.begin(), line.end(), blank);
     if (first != line.end())
       count +=
           static_cast<unsigned char>(*first) < 0x80 || !decoded(line, buffer).trimmed().isEmpty();
-    rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-  }
+  });
   return count;
 }
 

@@ -57,27 +57,27 @@ class Values {
   };
   // The line of UTF-8 as UTF-16, in a buffer that every line reuses.
   static QStringView decoded(QByteArrayView utf8, QString& buffer);
+  // Calls each(line) for each line of the text, a view of UTF-16 or of bytes, without its break.
+  template <typename View, typename Break, typename Each>
+  static void splitLines(View text, Break lineBreak, Each each);
   QHash<QLatin1StringView, Text> texts_;
 };
+
+template <typename View, typename Break, typename Each>
+void Values::splitLines(View text, Break lineBreak, Each each) {
+  while (!text.isEmpty()) {
+    const qsizetype end = text.indexOf(lineBreak);
+    each(end < 0 ? text : text.first(end));
+    text = end < 0 ? View() : text.sliced(end + 1);
+  }
+}
 
 template <typename Line>
 void Values::forEachLine(QLatin1StringView id, Line line) const {
   const Text text = texts_.value(id);
-  if (text.utf8.isEmpty()) {
-    for (QStringView rest = text.text; !rest.isEmpty();) {
-      const qsizetype end = rest.indexOf(QLatin1Char('\n'));
-      line(end < 0 ? rest : rest.first(end));
-      rest = end < 0 ? QStringView() : rest.sliced(end + 1);
-    }
-    return;
-  }
+  if (text.utf8.isEmpty()) return splitLines(QStringView(text.text), QLatin1Char('\n'), line);
   QString buffer;
-  for (QByteArrayView rest = text.utf8; !rest.isEmpty();) {
-    const qsizetype end = rest.indexOf('\n');
-    const QByteArrayView each = end < 0 ? rest : rest.first(end);
-    line(decoded(each, buffer));
-    rest = end < 0 ? QByteArrayView() : rest.sliced(end + 1);
-  }
+  splitLines(text.utf8, '\n', [&](QByteArrayView each) { line(decoded(each, buffer)); });
 }
 
 using Generator = void (*)(const Values& values, Listing& code);
