@@ -101,19 +101,18 @@ QByteArray toWindows1252(QStringView text) {
   return toWindows1252(text, QChar());
 }
 
-namespace {
-
-// Text is encoded in parts of about this many characters.
-constexpr qsizetype kPart = 1 << 20;
-
-}  // namespace
-
-std::function<QByteArrayView()> toWindows1252InParts(QStringView text, QChar lineBreak) {
-  return [text, lineBreak, done = qsizetype(0), part = QByteArray()]() mutable -> QByteArrayView {
-    qsizetype length = std::min(kPart, text.size() - done);
+std::function<QByteArrayView()> toWindows1252InParts(QStringView text, QChar lineBreak,
+                                                     qsizetype partLength) {
+  return [text, lineBreak, partLength, done = qsizetype(0),
+          part = QByteArray()]() mutable -> QByteArrayView {
+    qsizetype length = std::min(partLength, text.size() - done);
     if (length == 0) return {};
-    // A surrogate pair stays in one part, so it becomes one character of the code page.
-    if (done + length < text.size() && text[done + length - 1].isHighSurrogate()) ++length;
+    // A surrogate pair stays in one part, so it becomes one character of the code page. A high
+    // surrogate that no low one follows stays where it is: alone, it is one character, as in the
+    // whole text, and the pair that may follow it is the next part's.
+    const qsizetype end = done + length;
+    if (end < text.size() && text[end - 1].isHighSurrogate() && text[end].isLowSurrogate())
+      ++length;
     part = toWindows1252(text.sliced(done, length), lineBreak);
     done += length;
     return part;
@@ -179,9 +178,9 @@ QByteArray toWindows1252(QByteArrayView utf8) {
   return bytes;
 }
 
-std::function<QByteArrayView()> toWindows1252InParts(QByteArrayView utf8) {
-  return [utf8, done = qsizetype(0), part = QByteArray()]() mutable -> QByteArrayView {
-    qsizetype size = std::min(kPart, utf8.size() - done);
+std::function<QByteArrayView()> toWindows1252InParts(QByteArrayView utf8, qsizetype partLength) {
+  return [utf8, partLength, done = qsizetype(0), part = QByteArray()]() mutable -> QByteArrayView {
+    qsizetype size = std::min(partLength, utf8.size() - done);
     if (size == 0) return {};
     // A part ends where a character does, so every character is encoded whole.
     const QByteArrayView rest = utf8.sliced(done);

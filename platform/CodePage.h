@@ -26,11 +26,17 @@ QByteArray toWindows1252(QStringView text, QChar lineBreak);
 // The same for UTF-8 text whose line breaks are '\n'.
 QByteArray toWindows1252(QByteArrayView utf8);
 
+// How many characters (bytes of UTF-8) a part holds, give or take one character.
+inline constexpr qsizetype kWindows1252Part = 1 << 20;
+
 // The same a part at a time (each call the next part, an empty one at the end), for writing a
-// long text without holding it whole as bytes. The text must not change while parts are taken.
-std::function<QByteArrayView()> toWindows1252InParts(QStringView text, QChar lineBreak);
+// long text without holding it whole as bytes; the parts together are the bytes of the whole
+// text. The text must not change while parts are taken; partLength is at least 1.
+std::function<QByteArrayView()> toWindows1252InParts(QStringView text, QChar lineBreak,
+                                                     qsizetype partLength = kWindows1252Part);
 // The same for UTF-8 text whose line breaks are '\n'.
-std::function<QByteArrayView()> toWindows1252InParts(QByteArrayView utf8);
+std::function<QByteArrayView()> toWindows1252InParts(QByteArrayView utf8,
+                                                     qsizetype partLength = kWindows1252Part);
 
 // The text with CR LF in place of each lineBreak character, in one pass (QString::replace grows
 // the string once per line, which is slow for long listings).

@@ -270,7 +270,8 @@ class ListingTest : public QObject {
     for (int at = 0; at < 5; ++at) {
       const QString before(at, 'a'), after(7 - at, 'z');
       const QByteArray b = before.toLatin1(), z = after.toLatin1();
-      const char* place = QByteArray::number(at).constData();
+      const QByteArray number = QByteArray::number(at);
+      const char* place = number.constData();
       QTest::addRow("break at %s", place) << before + newline + after << newline << b + "\r\n" + z;
       QTest::addRow("separator at %s", place)
           << before + paragraph + after << paragraph << b + "\r\n" + z;
@@ -296,6 +297,114 @@ class ListingTest : public QObject {
     QCOMPARE(platform::toWindows1252(text, lineBreak), bytes);
     if (lineBreak == QLatin1Char('\n'))
       QCOMPARE(platform::toWindows1252(QByteArrayView(text.toUtf8())), bytes);
+  }
+
+  // Each of the 27 characters that Windows-1252 puts in 0x80 to 0x9F becomes its byte, from
+  // UTF-16 and from UTF-8, and in a saved listing; the C1 controls of the five bytes the code
+  // page leaves unassigned are no characters of it and become '?', as the rest of the C1
+  // controls do.
+  void windows1252HighControls_data() {
+    QTest::addColumn<char16_t>("character");
+    QTest::addColumn<int>("byte");
+    const std::pair<char16_t, int> defined[] = {
+        {0x20AC, 0x80}, {0x201A, 0x82}, {0x0192, 0x83}, {0x201E, 0x84}, {0x2026, 0x85},
+        {0x2020, 0x86}, {0x2021, 0x87}, {0x02C6, 0x88}, {0x2030, 0x89}, {0x0160, 0x8A},
+        {0x2039, 0x8B}, {0x0152, 0x8C}, {0x017D, 0x8E}, {0x2018, 0x91}, {0x2019, 0x92},
+        {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96}, {0x2014, 0x97},
+        {0x02DC, 0x98}, {0x2122, 0x99}, {0x0161, 0x9A}, {0x203A, 0x9B}, {0x0153, 0x9C},
+        {0x017E, 0x9E}, {0x0178, 0x9F}};
+    QCOMPARE(std::size(defined), 27u);
+    for (const auto& [character, byte] : defined)
+      QTest::addRow("U+%04X as 0x%02X", character, byte) << character << byte;
+    for (char16_t control = 0x80; control <= 0x9F; ++control) {
+      const bool unassigned = QByteArrayView("\x81\x8D\x8F\x90\x9D").contains(char(control));
+      QTest::addRow("C1 control U+%04X%s as ?", control, unassigned ? ", byte unassigned" : "")
+          << control << int('?');
+    }
+  }
+  void windows1252HighControls() {
+    QFETCH(char16_t, character);
+    QFETCH(int, byte);
+    const QString text = QString(QChar(character)) + QLatin1Char('\n');
+    const QByteArray bytes = QByteArray(1, char(byte)) + "\r\n";
+    QCOMPARE(platform::isInWindows1252(character), byte != '?');
+    QCOMPARE(platform::toWindows1252(text, QLatin1Char('\n')), bytes);
+    QCOMPARE(platform::toWindows1252(QByteArrayView(text.toUtf8())), bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("out.html");
+    fill({text.chopped(1)});
+    lines().SaveToFile(path);
+    QCOMPARE(fileBytes(path), bytes);
+  }
+
+  // A long text is encoded a part at a time; the parts together are the bytes of the whole
+  // text, whatever falls at a part's end: a surrogate pair, a lone surrogate before a pair, a
+  // line break, a sequence of UTF-8 or what only looks like one.
+  void windows1252InPartsIsTheWholeText_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("partLength");
+    QTest::addColumn<QByteArray>("bytes");
+    const QString pair = QString::fromUtf8("😀");
+    const QString high(QChar(0xD800)), low(QChar(0xDC00));
+    QTest::newRow("lone high surrogate ends a part, a pair follows")
+        << "abc" + high + pair + "z" << 4 << QByteArray("abc??z");
+    QTest::newRow("the same at the parts' own length")
+        << QString(platform::kWindows1252Part - 1, 'a') + high + pair + "z"
+        << int(platform::kWindows1252Part)
+        << QByteArray(platform::kWindows1252Part - 1, 'a') + "??z";
+    QTest::newRow("two lone high surrogates, a pair across the end")
+        << "ab" + high + high + pair << 4 << QByteArray("ab???");
+    QTest::newRow("pair across a part's end") << "abc" + pair + "z" << 4 << QByteArray("abc?z");
+    QTest::newRow("pair ends a part") << "ab" + pair + "z" << 4 << QByteArray("ab?z");
+    QTest::newRow("lone low surrogate starts a part")
+        << "abcd" + low + "e" << 4 << QByteArray("abcd?e");
+    QTest::newRow("high surrogate ends the text") << "abc" + high << 4 << QByteArray("abc?");
+    QTest::newRow("high then low, parts of one")
+        << high + low + high + "x" + pair << 1 << QByteArray("??x?");
+    QTest::newRow("line break ends a part") << "abc\nd\n" << 4 << QByteArray("abc\r\nd\r\n");
+    QTest::newRow("accents across every end")
+        << QString::fromUtf8("éü€œ\nŸ") << 1 << QByteArray("\xE9\xFC\x80\x9C\r\n\x9F");
+  }
+  void windows1252InPartsIsTheWholeText() {
+    QFETCH(QString, text);
+    QFETCH(int, partLength);
+    QFETCH(QByteArray, bytes);
+    const auto joined = [](const std::function<QByteArrayView()>& parts) {
+      QByteArray all;
+      for (QByteArrayView part = parts(); !part.isEmpty(); part = parts()) all += part;
+      return all;
+    };
+    QCOMPARE(platform::toWindows1252(text, QLatin1Char('\n')), bytes);
+    QCOMPARE(joined(platform::toWindows1252InParts(text, QLatin1Char('\n'), partLength)), bytes);
+    // UTF-8 parts end where a character does: every part length over the text's UTF-8.
+    const QByteArray utf8 = text.toUtf8();
+    const QByteArray whole = platform::toWindows1252(QByteArrayView(utf8));
+    const QList<int> lengths = utf8.size() < 64 ? QList<int>{1, 2, 3, 4, 5} : QList<int>{};
+    for (const int length : lengths + QList<int>{partLength})
+      QCOMPARE(joined(platform::toWindows1252InParts(QByteArrayView(utf8), length)), whole);
+  }
+
+  // What is not UTF-8 at a part's end reads as it does in the whole text.
+  void windows1252InPartsFromBrokenUtf8_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("sequence cut short") << QByteArray("ab\xE2\x82z") << QByteArray("ab??z");
+    QTest::newRow("stray continuations")
+        << QByteArray("a\xC3\xA9\xA9\xA9z") << QByteArray("a\xE9??z");
+    QTest::newRow("lead at the end") << QByteArray("abc\xF0") << QByteArray("abc?");
+    QTest::newRow("overlong") << QByteArray("a\xC0\xAF\n") << QByteArray("a?\r\n");
+    QTest::newRow("surrogate in UTF-8") << QByteArray("\xED\xA0\x80x") << QByteArray("?x");
+  }
+  void windows1252InPartsFromBrokenUtf8() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(platform::toWindows1252(QByteArrayView(utf8)), bytes);
+    for (int length = 1; length <= utf8.size(); ++length) {
+      const auto parts = platform::toWindows1252InParts(QByteArrayView(utf8), length);
+      QByteArray all;
+      for (QByteArrayView part = parts(); !part.isEmpty(); part = parts()) all += part;
+      QCOMPARE(all, bytes);
+    }
   }
 
   void saveWritesTheTextInTheCodePage() {
