@@ -47,7 +47,7 @@ void TForm3::Button2Click() {
 }
 
 void TForm3::Button3Click() {
-  if (SaveDialog1.Execute()) Memo1->Lines.SaveToFile(SaveDialog1.FileName);
+  if (SaveDialog1.Execute()) Memo1->Lines.SaveToFile(SaveDialog1.FileName, SaveDialog1.AskedAbout);
 }
 
 void TForm3::Button4Click() {

@@ -172,7 +172,13 @@ bool SaveDialog::Execute() {
     const QStringList chosen = dialog.selectedFiles();
     if (!accepted || chosen.isEmpty() || chosen.first().isEmpty()) return false;
     const QString file = chosen.first();
-    if (OverwritePrompt && exists(file) && !askYesNo(replaceQuestion(file))) continue;
+    AskedAbout.reset();
+    if (OverwritePrompt && exists(file)) {
+      // Looked at before the question, so that what is replaced is what the user saw.
+      const FileIdentity seen = identify(file).value_or(FileIdentity{});
+      if (!askYesNo(replaceQuestion(file))) continue;
+      AskedAbout = seen;
+    }
     FileName = file;
     return true;
   }

@@ -9,6 +9,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
+
+#include "platform/Files.h"
 
 namespace platform {
 
@@ -38,6 +41,8 @@ class SaveDialog {
 
   QList<FileType> Filter;
   QString FileName;  // the chosen file after Execute() returned true
+  // Where FileName led when the user agreed to replace it; nothing where no question was asked.
+  std::optional<FileIdentity> AskedAbout;
   bool OverwritePrompt = false;
 
   // Shows the dialog modally; true when the user confirmed a file name.

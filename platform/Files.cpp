@@ -3,7 +3,9 @@
 #include "platform/Files.h"
 
 #include <fcntl.h>
+#include <linux/magic.h>
 #include <sys/stat.h>
+#include <sys/statfs.h>
 #include <sys/xattr.h>
 #include <unistd.h>
 
@@ -16,6 +18,7 @@
 #include <cstring>
 
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 
 namespace platform {
 namespace {
@@ -25,7 +28,7 @@ QString systemReason(int error) {
 }
 
 [[noreturn]] void raise(const char* what, const QString& path, const QString& reason) {
-  throw Error(QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), path, reason));
+  throw Error(QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), shownName(path), reason));
 }
 
 [[noreturn]] void cannotCreate(const QString& path, int error) {
@@ -99,6 +102,9 @@ struct WalkRules {
   const char* failure;  // "Cannot create file", "Cannot use folder"
   bool followLastLink;
   bool makeFolders;  // each readable by the user alone from its mkdir
+  // A last part that is one of the kernel's own links in /proc (/dev/stdin, /dev/fd/3, a shell's
+  // <(command)) is left for open to follow: its target ("pipe:[123]") is no path.
+  bool keepKernelLinks = false;
 };
 
 // Where a path leads: its last folder, held open, and the last part's name in it.
@@ -106,7 +112,13 @@ struct Place {
   Descriptor folder;
   QByteArray name;
   QString shown;  // the path as walked, for messages
+  bool kernelLink = false;
 };
+
+bool inProc(int folder) {
+  struct statfs system;
+  return ::fstatfs(folder, &system) == 0 && system.f_type == PROC_SUPER_MAGIC;
+}
 
 QByteArrayList partsOf(const QByteArray& path) {
   QByteArrayList parts;
@@ -124,7 +136,7 @@ class Walk {
   Walk(const QString& path, WalkRules rules) : path_(path), rules_(rules) {}
 
   Place run() {
-    const QByteArray bytes = QFile::encodeName(path_);
+    const QByteArray bytes = bytesOfName(path_);
     if (bytes.isEmpty()) fail(ENOENT);
     restart(bytes);
     pushParts(bytes);
@@ -141,6 +153,11 @@ class Walk {
           fail(errno);
       }
       if (S_ISLNK(status.st_mode) && (!last || rules_.followLastLink)) {
+        if (last && rules_.keepKernelLinks && inProc(folder_.get())) {
+          Place kept = place(name);
+          kept.kernelLink = true;
+          return kept;
+        }
         follow(name, last);
         continue;
       }
@@ -159,11 +176,10 @@ class Walk {
 
   [[noreturn]] void fail(int error) { raise(rules_.failure, path_, systemReason(error)); }
 
-  QString shown(const QByteArray& name) const {
-    const QByteArray joined =
-        walked_.isEmpty() || walked_.endsWith('/') ? walked_ + name : walked_ + '/' + name;
-    return QFile::decodeName(joined);
+  QByteArray joined(const QByteArray& name) const {
+    return walked_.isEmpty() || walked_.endsWith('/') ? walked_ + name : walked_ + '/' + name;
   }
+  QString shown(const QByteArray& name) const { return nameFromBytes(joined(name)); }
 
   Place place(const QByteArray& name) { return {std::move(folder_), name, shown(name)}; }
 
@@ -190,7 +206,7 @@ class Walk {
         raise("Cannot create folder", shown(name), systemReason(EEXIST));
       fail(errno);
     }
-    walked_ = QFile::encodeName(shown(name));
+    walked_ = joined(name);
     folder_ = std::move(next);
   }
 
@@ -293,10 +309,15 @@ class TemporaryFile {
   int fd() const { return fd_.get(); }
 
   // Gives the written file the target's name: a free name at once, an existing file's by
-  // renaming over it. Then closes it. Returns 0 or the errno of the failure.
+  // renaming over it. A file that another program created under the name meanwhile is replaced,
+  // as a rename would, so that two programs writing one new file both succeed. Then closes it.
+  // Returns 0 or the errno of the failure.
   int takeTargetsName(bool replacing) {
     if (!named()) {
-      if (!replacing) return linkUnnamed(target_) ? errno : fd_.close();
+      if (!replacing) {
+        if (linkUnnamed(target_) == 0) return fd_.close();
+        if (errno != EEXIST) return errno;
+      }
       // Linked to a hidden name first: only a rename replaces a file in one step.
       for (;;) {
         const QByteArray name = hiddenName(folder_, target_);
@@ -401,12 +422,17 @@ enum class Readers {
                        : QStringLiteral("It is a socket, not a file."));
 }
 
-// Opens the existing file that was inspected, for writing, without following a link and without
-// blocking (a pipe put in its place is refused instead of waited on); raises Error where it
-// cannot be opened or is no longer the file inspected.
+// Opens the existing file that was inspected, for writing (a regular file for reading too,
+// where the user may, so that its old text can be put back), without following a link and without
+// blocking (a pipe put in its place is refused instead of waited on); raises Error where it cannot
+// be opened or is no longer the file inspected.
 Descriptor openInspected(const Place& place, const QString& path, const struct stat& inspected) {
-  Descriptor fd(::openat(place.folder.get(), place.name.constData(),
-                         O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  const auto open = [&](int access) {
+    return Descriptor(::openat(place.folder.get(), place.name.constData(),
+                               access | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  };
+  Descriptor fd = S_ISREG(inspected.st_mode) ? open(O_RDWR) : Descriptor();
+  if (fd.get() < 0) fd = open(O_WRONLY);
   if (fd.get() < 0) {
     if (errno == ELOOP)
       raise("Cannot create file", path,
@@ -422,15 +448,89 @@ Descriptor openInspected(const Place& place, const QString& path, const struct s
   return fd;
 }
 
+// Writes the bytes at the start of the file; returns 0 or the errno of the failure, and in
+// *written how many were written.
+int writeAllAt(int fd, QByteArrayView bytes, qsizetype* written) {
+  *written = 0;
+  while (*written < bytes.size()) {
+    const ssize_t now =
+        ::pwrite(fd, bytes.data() + *written, size_t(bytes.size() - *written), off_t(*written));
+    if (now < 0 && errno == EINTR) continue;
+    if (now <= 0) return now < 0 ? errno : EIO;
+    *written += now;
+  }
+  return 0;
+}
+
+// The file's bytes, where it may be read: what is put back if writing the new ones fails.
+std::optional<QByteArray> readWhole(int fd, off_t size) {
+  QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+  qsizetype done = 0;
+  while (done < bytes.size()) {
+    const ssize_t now = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+    if (now < 0 && errno == EINTR) continue;
+    if (now <= 0) return std::nullopt;
+    done += now;
+  }
+  return bytes;
+}
+
+// Reserves the blocks for the file's new length without changing a byte of it, or its length;
+// where the file system cannot reserve without extending, the length is put back on a failure.
+// Returns 0 or the errno of the failure.
+int reserveRoom(int fd, off_t oldSize, off_t newSize) {
+  if (newSize == 0) return 0;
+  if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, newSize) == 0) return 0;
+  if (errno != EOPNOTSUPP && errno != ENOSYS) return errno;
+  const int error = ::posix_fallocate(fd, 0, newSize);
+  if (error && ::ftruncate(fd, oldSize) != 0) return errno;
+  return error;
+}
+
+QByteArray gathered(const FileParts& parts) {
+  QByteArray bytes;
+  for (QByteArrayView part = parts(); !part.isEmpty(); part = parts()) bytes += part;
+  return bytes;
+}
+
+// Writes a regular file in place, in a folder that takes no new file or where other names must
+// go on naming it. Its room is reserved first, so a full disk changes nothing; should a write
+// fail after that, the old bytes are put back where they could be read, and the error says what
+// the file holds.
+void writeRegularInPlace(Descriptor fd, const QString& path, const FileParts& parts,
+                         const struct stat& status) {
+  const QByteArray bytes = gathered(parts);
+  const std::optional<QByteArray> old = readWhole(fd.get(), status.st_size);
+  if (const int error = reserveRoom(fd.get(), status.st_size, bytes.size()))
+    raise("Cannot write to file", path,
+          systemReason(error) + QStringLiteral(". The file was not changed."));
+  qsizetype written = 0;
+  int error = writeAllAt(fd.get(), bytes, &written);
+  if (!error && ::ftruncate(fd.get(), bytes.size()) != 0) error = errno;
+  if (!error && ::fsync(fd.get()) != 0) error = errno;
+  if (!error) {
+    if (const int closing = fd.close()) cannotWrite(path, closing);
+    return;
+  }
+  qsizetype restored = 0;
+  if (written > 0 && old && writeAllAt(fd.get(), *old, &restored) == 0 &&
+      ::ftruncate(fd.get(), old->size()) == 0 && ::fsync(fd.get()) == 0)
+    written = 0;
+  raise("Cannot write to file", path,
+        systemReason(error) +
+            (written == 0 ? QStringLiteral(". The file was not changed.")
+                          : QStringLiteral(". The file is left incomplete: its first %1 bytes "
+                                           "are new, and what follows is its old text.")
+                                .arg(written)));
+}
+
 // Writes into the existing file itself: a device, which cannot be replaced by a file, or a
 // regular file in a folder that takes no new file or with other names.
 void writeInto(Descriptor fd, const QString& path, const FileParts& bytes) {
   struct stat status;
   if (::fstat(fd.get(), &status) != 0) cannotWrite(path, errno);
-  const bool regular = S_ISREG(status.st_mode);
-  if (regular && ::ftruncate(fd.get(), 0) != 0) cannotWrite(path, errno);
+  if (S_ISREG(status.st_mode)) return writeRegularInPlace(std::move(fd), path, bytes, status);
   if (const int error = writeAll(fd.get(), bytes)) cannotWrite(path, error);
-  if (regular && ::fsync(fd.get()) != 0) cannotWrite(path, errno);
   if (const int error = fd.close()) cannotWrite(path, error);
 }
 
@@ -469,12 +569,34 @@ void replace(const Place& place, const QString& path, const FileParts& bytes, Re
   syncFolder(place.folder.get());
 }
 
-void writeAt(const Place& place, const QString& path, const FileParts& bytes, Readers readers) {
+FileIdentity identityOf(int folder, const struct stat* file) {
   struct stat status;
-  if (::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
-    if (errno != ENOENT) cannotCreate(path, errno);
-    return createNew(place, path, bytes, readers);
+  FileIdentity identity;
+  if (::fstat(folder, &status) != 0) return identity;  // matches no real folder
+  identity.folderDevice = status.st_dev;
+  identity.folderInode = status.st_ino;
+  identity.exists = file != nullptr;
+  if (file) {
+    identity.device = file->st_dev;
+    identity.inode = file->st_ino;
   }
+  return identity;
+}
+
+// Writes the place's file; where it is given what the user was asked about, only if the path
+// still leads there.
+void writeAt(const Place& place, const QString& path, const FileParts& bytes, Readers readers,
+             const std::optional<FileIdentity>& asked = std::nullopt) {
+  struct stat status;
+  const bool exists =
+      ::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists && errno != ENOENT) cannotCreate(path, errno);
+  if (asked && identityOf(place.folder.get(), exists ? &status : nullptr) != *asked)
+    raise("Cannot create file", path,
+          QStringLiteral("It changed while you were asked whether to replace it (a file, a "
+                         "folder or a link on its way is no longer the one that was there), so "
+                         "nothing was written."));
+  if (!exists) return createNew(place, path, bytes, readers);
   const mode_t type = status.st_mode;
   if (S_ISDIR(type)) cannotCreate(path, EISDIR);
   if (S_ISFIFO(type) || S_ISSOCK(type)) refuseNonFile(path, type);
@@ -497,6 +619,61 @@ FileParts whole(const QByteArray& bytes) {
   raise("Cannot use folder", folder, reason);
 }
 
+// How another user could change what a folder holds: it is not the user's or root's, or others
+// may write into it. A folder above a private folder may be sticky instead (as /tmp is), where no
+// one may remove or rename what another made.
+enum class Exposure { None, OtherOwner, OtherWriters };
+
+Exposure exposureOf(const struct stat& folder, bool above) {
+  if (folder.st_uid != ::geteuid() && folder.st_uid != 0) return Exposure::OtherOwner;
+  const bool sticky = above && (folder.st_mode & S_ISVTX) != 0;
+  return (folder.st_mode & (S_IWGRP | S_IWOTH)) && !sticky ? Exposure::OtherWriters
+                                                           : Exposure::None;
+}
+
+// The path of a folder held open, as the kernel names it; else the fallback.
+QString pathOf(int fd, const QString& fallback) {
+  char buffer[PATH_MAX];
+  const QByteArray link = "/proc/self/fd/" + QByteArray::number(fd);
+  const ssize_t length = ::readlink(link.constData(), buffer, sizeof buffer);
+  return length > 0 && buffer[0] == '/' ? nameFromBytes(QByteArrayView(buffer, length)) : fallback;
+}
+
+// Checks the folder held open and every folder above it, up to the root, as folders above the
+// private folder shown: each is reached by ".." from the one below, so what is checked is where
+// the folder lies, whatever path led to it. Raises Error naming both folders where one fails.
+void checkFoldersFrom(int first, const QString& firstPath, const QString& shown) {
+  struct stat root;
+  if (::stat("/", &root) != 0) cannotUse(shown, systemReason(errno));
+  Descriptor folder(::fcntl(first, F_DUPFD_CLOEXEC, 0));
+  QString path = firstPath;  // where /proc cannot tell
+  for (;;) {
+    struct stat status;
+    if (folder.get() < 0 || ::fstat(folder.get(), &status) != 0)
+      cannotUse(shown, systemReason(errno));
+    switch (exposureOf(status, true)) {
+      case Exposure::OtherOwner:
+        cannotUse(shown, QStringLiteral("The folder \"%1\" above it belongs to another user.")
+                             .arg(shownName(pathOf(folder.get(), path))));
+      case Exposure::OtherWriters:
+        cannotUse(shown, QStringLiteral("Other users may write into the folder \"%1\" above it.")
+                             .arg(shownName(pathOf(folder.get(), path))));
+      case Exposure::None:
+        break;
+    }
+    Descriptor parent(::openat(folder.get(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    struct stat above;
+    if (parent.get() < 0 || ::fstat(parent.get(), &above) != 0)
+      cannotUse(shown, systemReason(errno));
+    // The root, or the top of a file system tree that has no way further up.
+    if ((status.st_dev == root.st_dev && status.st_ino == root.st_ino) ||
+        (above.st_dev == status.st_dev && above.st_ino == status.st_ino))
+      return;
+    folder = std::move(parent);
+    path = QDir::cleanPath(path + QStringLiteral("/.."));
+  }
+}
+
 // Opens the folder that the walk ended in, checking that it is a private folder; its descriptor.
 int openPrivate(const Place& place) {
   const int fd = ::openat(place.folder.get(), place.name.constData(),
@@ -512,10 +689,16 @@ int openPrivate(const Place& place) {
   Descriptor folder(fd);
   struct stat status;
   if (::fstat(fd, &status) != 0) cannotUse(place.shown, systemReason(errno));
-  if (status.st_uid != ::geteuid() && status.st_uid != 0)
-    cannotUse(place.shown, QStringLiteral("It belongs to another user."));
-  if (status.st_mode & (S_IWGRP | S_IWOTH))
-    cannotUse(place.shown, QStringLiteral("Other users may write into it."));
+  switch (exposureOf(status, false)) {
+    case Exposure::OtherOwner:
+      cannotUse(place.shown, QStringLiteral("It belongs to another user."));
+    case Exposure::OtherWriters:
+      cannotUse(place.shown, QStringLiteral("Other users may write into it."));
+    case Exposure::None:
+      break;
+  }
+  checkFoldersFrom(place.folder.get(), QDir::cleanPath(place.shown + QStringLiteral("/..")),
+                   place.shown);
   return folder.release();
 }
 
@@ -528,6 +711,42 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 void writeFile(const QString& path, const FileParts& bytes) {
   const Place place = Walk(path, {"Cannot create file", true, false}).run();
   writeAt(place, path, bytes, Readers::AsBefore);
+}
+
+void writeFile(const QString& path, const FileParts& bytes, const FileIdentity& asked) {
+  const Place place = Walk(path, {"Cannot create file", true, false}).run();
+  writeAt(place, path, bytes, Readers::AsBefore, asked);
+}
+
+std::optional<FileIdentity> identify(const QString& path) {
+  try {
+    const Place place = Walk(path, {"Cannot create file", true, false}).run();
+    struct stat status;
+    const bool exists =
+        ::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists && errno != ENOENT) return std::nullopt;
+    return identityOf(place.folder.get(), exists ? &status : nullptr);
+  } catch (const Error&) {
+    return std::nullopt;
+  }
+}
+
+int openForReading(const QString& path) {
+  const char* failure = "Cannot read file";
+  const Place place = Walk(path, {failure, true, false, true}).run();
+  const int follow = place.kernelLink ? 0 : O_NOFOLLOW;
+  Descriptor fd(::openat(place.folder.get(), place.name.constData(),
+                         O_RDONLY | O_NOCTTY | O_CLOEXEC | follow));
+  if (fd.get() < 0) {
+    if (errno == ELOOP && follow)
+      raise(failure, path,
+            QStringLiteral("It was replaced by a symbolic link while it was being opened."));
+    raise(failure, path, systemReason(errno));
+  }
+  struct stat status;
+  if (::fstat(fd.get(), &status) != 0) raise(failure, path, systemReason(errno));
+  if (S_ISDIR(status.st_mode)) raise(failure, path, systemReason(EISDIR));
+  return fd.release();
 }
 
 InPlace writesInPlace(const QString& path) {
@@ -548,7 +767,7 @@ InPlace writesInPlace(const QString& path) {
 }
 
 bool canWriteFolder(const QString& folder) {
-  return ::access(QFile::encodeName(folder).constData(), W_OK | X_OK) == 0;
+  return ::access(bytesOfName(folder).constData(), W_OK | X_OK) == 0;
 }
 
 QString userCacheFolder(const QString& program) {
@@ -560,9 +779,13 @@ QString userCacheFolder(const QString& program) {
 PrivateFolder::PrivateFolder(const QString& path, Missing missing)
     : path_(QDir::cleanPath(path)), descriptor_(-1) {
   const Place place = Walk(path_, {"Cannot use folder", false, missing == Missing::Create}).run();
-  if (missing == Missing::Create &&
-      ::mkdirat(place.folder.get(), place.name.constData(), 0700) != 0 && errno != EEXIST)
-    raise("Cannot create folder", place.shown, systemReason(errno));
+  if (missing == Missing::Create) {
+    // Nothing is made where another user could take it away.
+    checkFoldersFrom(place.folder.get(), QDir::cleanPath(place.shown + QStringLiteral("/..")),
+                     place.shown);
+    if (::mkdirat(place.folder.get(), place.name.constData(), 0700) != 0 && errno != EEXIST)
+      raise("Cannot create folder", place.shown, systemReason(errno));
+  }
   descriptor_ = openPrivate(place);
 }
 
@@ -591,7 +814,7 @@ namespace {
 
 // A name of one part in the folder: no separator, not "." or "..".
 QByteArray partName(const QString& name) {
-  const QByteArray bytes = QFile::encodeName(name);
+  const QByteArray bytes = bytesOfName(name);
   Q_ASSERT(!bytes.contains('/') && bytes != "." && bytes != "..");
   return bytes;
 }

@@ -8,6 +8,8 @@
 // whole new one, and no temporary file. Every failure raises platform::Error with the file name
 // and the reason; a file is never reported as written when it was not.
 //
+// A name may hold any bytes (FileNames.h), and a message shows them escaped.
+//
 // A path is walked one folder at a time from descriptors, so what was checked is what is written.
 // A symlink anywhere on it is followed, except a link that another user planted in a folder that
 // others may write, which is refused (the rule the kernel's protected_symlinks applies to links
@@ -15,7 +17,9 @@
 // written in place, since it cannot be replaced by a file; a named pipe or a socket is refused
 // rather than waited on. A writable file is written in place where its folder takes no new file
 // or where it has other names (hard links) that must go on naming it; writesInPlace tells which
-// beforehand.
+// beforehand. Such a file gets the room for its new length before a byte of it changes, so a full
+// disk leaves it as it was; a write that fails after that puts the old bytes back where the user
+// may read them, and otherwise the error says how much of the file is new.
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -35,6 +39,32 @@ using FileParts = std::function<QByteArrayView()>;
 // The same, for bytes given in parts.
 void writeFile(const QString& path, const FileParts& bytes);
 
+// Where a path led when it was looked at: the folder its last part was found in, and the file
+// of that name there, if there was one. A save given it writes only where the path still leads
+// to the same folder and file, so that a question answered about one file never replaces another.
+struct FileIdentity {
+  quint64 folderDevice = 0;
+  quint64 folderInode = 0;
+  bool exists = true;
+  quint64 device = 0;
+  quint64 inode = 0;
+  bool operator==(const FileIdentity&) const = default;
+};
+
+// Walks the path as a save would; nothing where it cannot be walked.
+std::optional<FileIdentity> identify(const QString& path);
+
+// writeFile, only where the path still leads to what identify gave when the user was asked;
+// otherwise raises Error and writes nothing. A default FileIdentity matches no file.
+void writeFile(const QString& path, const FileParts& bytes, const FileIdentity& asked);
+
+// Opens the file for reading by the same walk as a save (a link that another user planted in a
+// folder others may write is refused, anywhere on the path), never following a link put in its
+// place since; the kernel's own links in /proc (/dev/stdin, /dev/fd/N) are opened as they are.
+// A named pipe is opened as a file, waiting for its writer. Returns a descriptor that the caller
+// closes; raises Error "Cannot read file" with the reason.
+int openForReading(const QString& path);
+
 // Why writing the path would write an existing file in place, without the safety of a temporary
 // file: its folder takes no new file, or it has other names that would lose it.
 enum class InPlace { No, FolderTakesNoNewFile, OtherNames };
@@ -50,8 +80,11 @@ QString userCacheFolder(const QString& program);
 
 // A folder that is the user's own (or root's), not a symbolic link, and that no one else may
 // write, held open: what is written into it cannot be redirected, read early or replaced by
-// another user. Its files are written as writeFile does, but never through a symbolic link, and
-// are readable by the user alone. It does not check who may read the folder itself.
+// another user. Every folder above it, up to the root, is the user's or root's too and writable
+// by no one else, or sticky (as /tmp is, where each keeps their own entries): else another user
+// could put a folder of theirs in its place. Its files are written as writeFile does, but never
+// through a symbolic link, and are readable by the user alone. It does not check who may read
+// the folder itself.
 class PrivateFolder {
  public:
   enum class Missing { Fail, Create };
@@ -76,6 +109,10 @@ class PrivateFolder {
   void writeFile(const QString& name, const QByteArray& bytes) const;
   // The named file's bytes, or nothing where it is missing, unreadable or not a plain file.
   std::optional<QByteArray> readFile(const QString& name) const;
+
+  // The folder held open (O_PATH), for work on its entries by name (openat and the like); it
+  // stays this folder's.
+  int descriptor() const { return descriptor_; }
 
  private:
   PrivateFolder(QString path, int descriptor) : path_(std::move(path)), descriptor_(descriptor) {}

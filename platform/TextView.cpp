@@ -102,7 +102,8 @@ QByteArray Strings::Bytes() const {
   return bytes;
 }
 
-void Strings::SaveToFile(const QString& path) const {
+void Strings::SaveToFile(const QString& path, const std::optional<FileIdentity>& asked) const {
+  if (asked) return writeFile(path, BytesInParts(), *asked);
   writeFile(path, BytesInParts());
 }
 

@@ -57,8 +57,10 @@ class Strings {
   // The parts are valid while the text does not change.
   virtual FileParts BytesInParts() const = 0;
 
-  // Writes Bytes(); raises platform::Error on any failure.
-  void SaveToFile(const QString& path) const;
+  // Writes Bytes(); raises platform::Error on any failure. Given what the user was asked about
+  // (SaveDialog::AskedAbout), writes only where the path still leads there.
+  void SaveToFile(const QString& path,
+                  const std::optional<FileIdentity>& asked = std::nullopt) const;
 
   // PlainText() as UTF-8, where the control holds it: valid until the text changes.
   virtual QByteArrayView Utf8InPlace() const = 0;

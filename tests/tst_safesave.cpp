@@ -70,7 +70,7 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
     errno = EOPNOTSUPP;
     return -1;
   }
-  if (beforeOpeningForWriting && (flags & O_ACCMODE) == O_WRONLY && !(flags & O_CREAT) && !unnamed)
+  if (beforeOpeningForWriting && (flags & O_ACCMODE) != O_RDONLY && !(flags & O_CREAT) && !unnamed)
     std::exchange(beforeOpeningForWriting, nullptr)(pathAt(folder, path));
   if (recording && (unnamed || (flags & O_CREAT)))
     calls << QStringLiteral("%1 %2 %3")
