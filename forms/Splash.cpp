@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <chrono>
 
 #include "forms/Main.h"
 #include "platform/Application.h"
@@ -13,6 +14,22 @@
 using namespace platform;
 
 TForm1* Form1 = nullptr;
+
+namespace {
+
+std::function<qint64()> clockHook;
+
+qint64 now() {
+  if (clockHook) return clockHook();
+  using namespace std::chrono;
+  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+}  // namespace
+
+void TForm1::setClockHook(std::function<qint64()> hook) {
+  clockHook = std::move(hook);
+}
 
 TForm1::TForm1()
     : Form(Application::title(), 397, 126, Border::None,
@@ -45,16 +62,16 @@ void TForm1::allowHandOver() {
 }
 
 bool TForm1::event(QEvent* e) {
-  if (e->type() == QEvent::Paint && !firstPainted_.isValid()) {
-    firstPainted_.start();
+  if (e->type() == QEvent::Paint && !firstPainted_) {
+    firstPainted_ = now();
     startTimerForTheRest();
   }
   return Form::event(e);
 }
 
 void TForm1::startTimerForTheRest() {
-  if (!mainWindowExists_ || !firstPainted_.isValid() || !isVisible()) return;
-  Timer1->setInterval(std::max<int>(0, kShownFor - int(firstPainted_.elapsed())));
+  if (!mainWindowExists_ || !firstPainted_ || !isVisible()) return;
+  Timer1->setInterval(int(std::max<qint64>(0, kShownFor - (now() - *firstPainted_))));
   Timer1->setEnabled(true);
 }
 

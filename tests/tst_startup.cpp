@@ -4,6 +4,8 @@
 // exactly once; pictures are built in at their sizes; an exception in a handler is reported and
 // the program goes on; closing the main window ends the message loop.
 
+#include <QScopeGuard>
+
 #include "TestMain.h"
 #include "platform/Jpeg.h"
 
@@ -15,6 +17,16 @@ class ShowCounter : public QObject {
   int shows = 0;
   bool eventFilter(QObject*, QEvent* event) override {
     if (event->type() == QEvent::Show) ++shows;
+    return false;
+  }
+};
+
+// Counts the paints a window gets.
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
     return false;
   }
 };
@@ -151,6 +163,41 @@ class StartupTest : public QObject {
     const int left = Form1->Timer1->Interval();
     QVERIFY2(left <= 2500 && left >= 2500 - sinceShown.elapsed(),
              qPrintable(QString::number(left)));
+  }
+
+  // The 2500 ms count from the splash's first paint, not from its creation nor from the moment
+  // the main window exists, and a later paint does not start them again: on the splash's clock,
+  // set by the test, the main window takes as long to build as each row says.
+  void theSplashStaysItsTimeFromItsFirstPaint_data() {
+    QTest::addColumn<int>("building");
+    QTest::addColumn<int>("left");
+    QTest::newRow("quickly built") << 1500 << 1000;
+    QTest::newRow("built after the splash's time") << 4000 << 0;
+  }
+  void theSplashStaysItsTimeFromItsFirstPaint() {
+    QFETCH(int, building);
+    QFETCH(int, left);
+    qint64 now = 100000;
+    TForm1::setClockHook([&now] { return now; });
+    const auto sameClock = qScopeGuard([] { TForm1::setClockHook(nullptr); });
+    Form2->hide();
+    delete Form1;
+    Form1 = new TForm1;
+    counter.shows = 0;
+    now += 700;  // from its creation to its first paint
+    PaintCounter paints;
+    Form1->installEventFilter(&paints);
+    Form1->show();
+    QTRY_VERIFY(paints.paints > 0);
+    now += building / 2;
+    Form1->repaint();
+    now += building - building / 2;
+    Form1->allowHandOver();
+    QVERIFY(Form1->Timer1->Enabled());
+    QCOMPARE(Form1->Timer1->Interval(), left);
+    QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 5000);
+    QVERIFY(!Form1->isVisible());
+    QCOMPARE(counter.shows, 1);
   }
 
   void clickHandsOverAtOnceAndTheTimerNeverFires() {
