@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QToolButton>
+#include <climits>
 
 #include "TestMain.h"
 
@@ -128,6 +129,34 @@ class SpinEditTest : public QObject {
     text->setCursorPosition(2);
     QCOMPARE(box->cursorPosition(), 2);
     QCOMPARE(text->cursorPosition(), 2);
+  }
+
+  // Screen readers hear the range: the spin edit's limits, or without limits the whole range of
+  // numbers it reads, so that no value it holds lies outside what they are told.
+  void screenReadersHearTheRange_data() {
+    QTest::addColumn<bool>("withLimits");
+    QTest::addColumn<int>("minimum");
+    QTest::addColumn<int>("maximum");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("limited") << true << -7 << 7 << "-7";
+    QTest::newRow("no limits") << false << INT_MIN << INT_MAX << "-100000";
+    QTest::newRow("no limits, the lowest number") << false << INT_MIN << INT_MAX << "-2147483648";
+  }
+  void screenReadersHearTheRange() {
+    QFETCH(bool, withLimits);
+    QFETCH(int, minimum);
+    QFETCH(int, maximum);
+    QFETCH(QString, text);
+    platform::SpinEdit* box = withLimits ? limited() : unlimited();
+    box->setText(text);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
+    QVERIFY(accessible);
+    QAccessibleValueInterface* value = accessible->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->minimumValue(), QVariant(minimum));
+    QCOMPARE(value->maximumValue(), QVariant(maximum));
+    QCOMPARE(value->currentValue(), QVariant(text.toInt()));
+    QCOMPARE(value->minimumStepSize(), QVariant(1));
   }
 
   void withoutLimitsAnyNumberStands() {
