@@ -21,12 +21,15 @@
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <cstdarg>
+#include <cstring>
 #include <functional>
 
 #include "Mount.h"
 #include "TestMain.h"
+#include "platform/FileNames.h"
 
 namespace {
 
@@ -39,6 +42,12 @@ QStringList calls;
 bool noUnnamedFiles = false;
 // Called once before the next opening of an existing file for writing, with its path.
 std::function<void(const QString&)> beforeOpeningForWriting;
+// Called before each folder is opened on the way along a path, with its path.
+std::function<void(const QString&)> beforeEnteringFolder;
+// Called once before the next name is given to a written file, with that name's path.
+std::function<void(const QString&)> beforeLinking;
+// While above zero, the number of writes at an offset that succeed before one fails with EIO.
+int writesAtBeforeFailing = -1;
 
 QString openedPath(int fd) {
   return QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(fd)).symLinkTarget();
@@ -72,12 +81,27 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
   }
   if (beforeOpeningForWriting && (flags & O_ACCMODE) != O_RDONLY && !(flags & O_CREAT) && !unnamed)
     std::exchange(beforeOpeningForWriting, nullptr)(pathAt(folder, path));
+  if (beforeEnteringFolder && (flags & O_DIRECTORY) && std::strcmp(path, ".") != 0)
+    beforeEnteringFolder(pathAt(folder, path));
   if (recording && (unnamed || (flags & O_CREAT)))
     calls << QStringLiteral("%1 %2 %3")
                  .arg(unnamed ? "tmpfile" : "create")
                  .arg(mode, 4, 8, QChar('0'))
                  .arg(pathAt(folder, path));
   return next<int(int, const char*, int, ...)>("openat")(folder, path, flags, mode);
+}
+
+extern "C" ssize_t pwrite(int fd, const void* bytes, size_t count, off_t offset) {
+  if (writesAtBeforeFailing == 0) {
+    writesAtBeforeFailing = -1;
+    errno = EIO;
+    return -1;
+  }
+  if (writesAtBeforeFailing > 0) {
+    --writesAtBeforeFailing;
+    count = std::min<size_t>(count, 4096);  // so that the failure comes midway
+  }
+  return next<ssize_t(int, const void*, size_t, off_t)>("pwrite")(fd, bytes, count, offset);
 }
 
 extern "C" int fsync(int fd) {
@@ -90,6 +114,7 @@ extern "C" int fsync(int fd) {
 
 extern "C" int linkat(int from, const char* fromPath, int to, const char* toPath,
                       int flags) noexcept {
+  if (beforeLinking) std::exchange(beforeLinking, nullptr)(pathAt(to, toPath));
   const int result = next<int(int, const char*, int, const char*, int)>("linkat")(
       from, fromPath, to, toPath, flags);
   if (recording && result == 0) calls << "link " + pathAt(to, toPath);
@@ -200,6 +225,7 @@ class SafeSaveTest : public QObject {
   Q_OBJECT
 
   QStringList errors, questions;
+  std::function<void()> whileAsked;  // what happens while the replace question is up
   platform::CodeView* memo() { return Form3->Memo1; }
 
   void answerSave(const QString& path) {
@@ -232,6 +258,7 @@ class SafeSaveTest : public QObject {
     platform::setErrorBoxHook([this](const QString& text) { errors << text; });
     platform::setQuestionHook([this](const QString& text) {
       questions << text;
+      if (whileAsked) std::exchange(whileAsked, nullptr)();
       return true;
     });
   }
@@ -410,6 +437,7 @@ class SafeSaveTest : public QObject {
     Form3->Button3->click();
     platform::setQuestionHook([this](const QString& text) {
       questions << text;
+      if (whileAsked) std::exchange(whileAsked, nullptr)();
       return true;
     });
     QCOMPARE(errors.size(), 1);
@@ -655,6 +683,172 @@ class SafeSaveTest : public QObject {
     memo()->Lines.SaveToFile(planted);
     QCOMPARE(fileBytes(secret), memo()->Lines.Bytes());
     QVERIFY(QFileInfo(planted).isSymLink());
+  }
+
+  // What the replace question was asked about is what gets written: where the name leads
+  // anywhere else once it is answered, nothing is written.
+  void theAnswerBindsTheFileItWasAbout_data() {
+    QTest::addColumn<QString>("change");
+    QTest::newRow("the file swapped for a link to the user's notes") << "link";
+    QTest::newRow("the file replaced by another") << "file";
+    QTest::newRow("the folder moved and another made in its place") << "folder";
+    QTest::newRow("a folder on the way swapped for a link") << "way";
+  }
+  void theAnswerBindsTheFileItWasAbout() {
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("site/pages");
+    QDir(dir.path()).mkpath("elsewhere/pages");
+    const QString site = dir.filePath("site"), path = site + "/pages/page.html";
+    const QString notes = dir.filePath("notes.txt"),
+                  other = dir.filePath("elsewhere/pages/page.html");
+    platform::writeFile(path, "old");
+    platform::writeFile(notes, "the user's notes");
+    platform::writeFile(other, "elsewhere");
+    whileAsked = [&] {
+      if (change == "link" || change == "file") {
+        QFile::rename(path, path + ".old");
+        if (change == "link")
+          QFile::link(notes, path);
+        else
+          platform::writeFile(path, "another");
+      } else if (change == "folder") {
+        QDir(dir.path()).rename("site/pages", "site/pages.old");
+        QDir(site).mkdir("pages");
+        platform::writeFile(path, "another");
+      } else {
+        QDir(dir.path()).rename("site", "site.old");
+        QFile::link(dir.filePath("elsewhere"), site);
+      }
+    };
+    const QByteArray atPath = change == "way" ? "elsewhere" : change == "link" ? "" : "another";
+    answerSave(path);
+    Form3->Button3->click();
+    QCOMPARE(questions.size(), 1);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().startsWith("Cannot create file \"" + path +
+                                       "\". It changed while you were asked whether to replace it"),
+             qPrintable(errors.first()));
+    QCOMPARE(fileBytes(notes), QByteArray("the user's notes"));
+    QCOMPARE(fileBytes(other), QByteArray("elsewhere"));
+    if (!atPath.isEmpty()) QCOMPARE(fileBytes(path), atPath);
+  }
+
+  // A file written in place gets its room before a byte of it changes: a full disk leaves it
+  // whole and old, and says so.
+  void aFullDiskLeavesAFileWrittenInPlaceAsItWas() {
+    if (geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
+    Mount disk("size=256k");
+    if (!disk.ok()) QSKIP("this machine does not allow mounting a tmpfs");
+    const QString path = disk.filePath("index.html"), other = disk.filePath("other.html");
+    platform::writeFile(path, QByteArray(52 * 1024, 'o'));
+    QCOMPARE(::link(path.toLocal8Bit(), other.toLocal8Bit()), 0);
+    fillListing(20000);  // about 1 MB
+    const timespec modified = statOf(path).st_mtim;
+    checkFailedSave(path, "No space left on device. The file was not changed.");
+    QCOMPARE(fileBytes(other), QByteArray(52 * 1024, 'o'));
+    const timespec after = statOf(path).st_mtim;  // not a byte was written
+    QVERIFY(after.tv_sec == modified.tv_sec && after.tv_nsec == modified.tv_nsec);
+  }
+
+  // A write into the file itself that fails midway puts its old bytes back.
+  void aWriteInPlaceThatFailsMidwayPutsTheOldTextBack() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("index.html"), other = dir.filePath("other.html");
+    platform::writeFile(path, QByteArray(52 * 1024, 'o'));
+    QCOMPARE(::link(path.toLocal8Bit(), other.toLocal8Bit()), 0);
+    fillListing(2000);
+    writesAtBeforeFailing = 3;
+    checkFailedSave(path, "Input/output error. The file was not changed.");
+    QCOMPARE(writesAtBeforeFailing, -1);  // the failure came
+    QCOMPARE(fileBytes(other), QByteArray(52 * 1024, 'o'));
+  }
+
+  // A new file that cannot be written whole is reported, and not left behind.
+  void aFailedWriteOfANewFileIsReported() {
+    if (geteuid() != 0) QSKIP("mounting a small tmpfs needs root");
+    Mount disk("size=256k");
+    if (!disk.ok()) QSKIP("this machine does not allow mounting a tmpfs");
+    const QString path = disk.filePath("new.html");
+    fillListing(20000);
+    checkFailedSave(path, "No space left on device");
+    QVERIFY(!QFileInfo::exists(path));
+  }
+
+  // A folder on the way that is swapped for a link after it was looked at is not entered.
+  void aFolderSwappedForALinkAfterItsCheckIsNotEntered() {
+    QTemporaryDir dir;
+    QDir(dir.path()).mkpath("site");
+    QDir(dir.path()).mkpath("elsewhere");
+    const QString path = dir.filePath("site/page.html"),
+                  other = dir.filePath("elsewhere/page.html");
+    platform::writeFile(other, "elsewhere");
+    beforeEnteringFolder = [&](const QString& folder) {
+      if (folder != dir.filePath("site")) return;
+      QDir(dir.path()).rename("site", "site.old");
+      QFile::link(dir.filePath("elsewhere"), dir.filePath("site"));
+    };
+    QVERIFY_THROWS_EXCEPTION(platform::Error, platform::writeFile(path, "new"));
+    beforeEnteringFolder = nullptr;
+    QCOMPARE(fileBytes(other), QByteArray("elsewhere"));
+  }
+
+  // Two programs that create one new file at once both succeed; the later replaces the earlier.
+  void aFileCreatedMeanwhileByAnotherWriterIsReplaced_data() {
+    QTest::addColumn<bool>("unnamedFiles");
+    QTest::newRow("unnamed temporary file") << true;
+    QTest::newRow("hidden temporary file") << false;
+  }
+  void aFileCreatedMeanwhileByAnotherWriterIsReplaced() {
+    QFETCH(bool, unnamedFiles);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("new.html");
+    beforeLinking = [&](const QString&) { platform::writeFile(path, "the other writer's"); };
+    noUnnamedFiles = !unnamedFiles;
+    platform::writeFile(path, "ours");
+    noUnnamedFiles = false;
+    const bool linked = !beforeLinking;
+    beforeLinking = nullptr;
+    if (unnamedFiles && !linked) QSKIP("this file system has no unnamed files");
+    QCOMPARE(fileBytes(path), QByteArray("ours"));
+    QCOMPARE(entries(dir.path()), QStringList{"new.html"});
+  }
+
+  // A name is written as the bytes it was given, also where they are not UTF-8, and never as
+  // the name that U+FFFD would make of them.
+  void aNameIsWrittenAsItsBytes_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::newRow("a lone byte") << QByteArray("\xff.html");
+    QTest::newRow("Latin-1") << QByteArray("caf\xe9.html");
+    QTest::newRow("a surrogate's UTF-8") << QByteArray("\xed\xa0\x80.html");
+    QTest::newRow("an overlong slash") << QByteArray("\xc0\xaf.html");
+    QTest::newRow("past U+10FFFF") << QByteArray("\xf4\x90\x80\x80.html");
+    QTest::newRow("cut short") << QByteArray("\xe2\x82.html");
+    QTest::newRow("valid UTF-8") << QByteArray("\xc3\xa9t\xc3\xa9 \xe2\x82\xac.html");
+  }
+  void aNameIsWrittenAsItsBytes() {
+    QFETCH(QByteArray, name);
+    QTemporaryDir dir;
+    const QByteArray folder = dir.path().toUtf8() + '/';
+    const QByteArray namesake = QString::fromUtf8(name).toUtf8();
+    if (namesake != name) {
+      QFile file(QString::fromUtf8(folder + namesake));
+      QVERIFY(file.open(QIODevice::WriteOnly) && file.write("namesake") == 8);
+    }
+    const QString path = platform::nameFromBytes(folder + name);
+    QCOMPARE(platform::bytesOfName(path), folder + name);
+    platform::writeFile(path, "new");
+    const int fd = ::open(folder + name, O_RDONLY);
+    QVERIFY(fd >= 0);
+    char bytes[8] = {};
+    QCOMPARE(::read(fd, bytes, sizeof bytes), ssize_t(3));
+    ::close(fd);
+    QCOMPARE(QByteArray(bytes), QByteArray("new"));
+    if (namesake != name) QCOMPARE(fileBytes(QString::fromUtf8(folder + namesake)), "namesake");
+    // A message shows the bytes that are not UTF-8 escaped.
+    const QString shown = platform::shownName(platform::nameFromBytes(name));
+    QCOMPARE(shown.contains("\\x"), namesake != name);
+    QVERIFY(!shown.contains(QChar(0xFFFD)));
   }
 
   void aPipeOrASocketIsRefusedAtOnce() {
