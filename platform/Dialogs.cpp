@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Dialogs.h"
 
+#include <dirent.h>
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -14,6 +17,8 @@
 #include <deque>
 
 #include "platform/Application.h"
+#include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 
 namespace platform {
@@ -87,13 +92,47 @@ bool showModal(QFileDialog& dialog) {
 
 // A dangling symlink counts: saving there creates the file it points to.
 bool exists(const QString& file) {
-  const QFileInfo info(file);
-  return info.exists() || info.isSymLink();
+  struct stat status;
+  return ::lstat(bytesOfName(file).constData(), &status) == 0;
+}
+
+// The names in the folder that show as the given one, each as its bytes.
+QByteArrayList namesShownAs(const QByteArray& folder, const QString& shown) {
+  QByteArrayList names;
+  DIR* entries = ::opendir(folder.isEmpty() ? "." : folder.constData());
+  if (!entries) return names;
+  while (const dirent* entry = ::readdir(entries))
+    if (QString::fromUtf8(entry->d_name) == shown) names << QByteArray(entry->d_name);
+  ::closedir(entries);
+  return names;
+}
+
+// The file that the chosen path names. Qt's dialogs show a name that is not UTF-8 with U+FFFD in
+// place of its bytes, and give it back so, which would name another file or none. Each part of
+// the path that holds U+FFFD is matched with the real names in its folder: where one shows so,
+// it is the one; where several do, which was chosen cannot be told, and nothing is guessed.
+QString realFile(const QString& chosen) {
+  if (!chosen.contains(QChar::ReplacementCharacter)) return chosen;
+  QByteArray path;
+  const QStringList parts = chosen.split(QLatin1Char('/'));
+  for (qsizetype i = 0; i < parts.size(); ++i) {
+    if (i > 0) path += '/';
+    const QString& part = parts[i];
+    const QByteArrayList names =
+        part.contains(QChar::ReplacementCharacter) ? namesShownAs(path, part) : QByteArrayList{};
+    if (names.size() > 1)
+      throw Error(QStringLiteral("Cannot create file \"%1\". More than one file in its folder "
+                                 "shows as \"%2\" (their names are not UTF-8), so which one you "
+                                 "chose cannot be told; nothing was written.")
+                      .arg(chosen, part));
+    path += names.size() == 1 ? names.first() : bytesOfName(part);
+  }
+  return nameFromBytes(path);
 }
 
 QString replaceQuestion(const QString& file) {
   QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                         .arg(QFileInfo(file).fileName());
+                         .arg(shownName(QFileInfo(file).fileName()));
   switch (writesInPlace(file)) {
     case InPlace::No:
       break;
@@ -171,7 +210,7 @@ bool SaveDialog::Execute() {
     followSelectedType();
     const QStringList chosen = dialog.selectedFiles();
     if (!accepted || chosen.isEmpty() || chosen.first().isEmpty()) return false;
-    const QString file = chosen.first();
+    const QString file = realFile(chosen.first());
     AskedAbout.reset();
     if (OverwritePrompt && exists(file)) {
       // Looked at before the question, so that what is replaced is what the user saw.

@@ -851,6 +851,38 @@ class SafeSaveTest : public QObject {
     QVERIFY(!shown.contains(QChar(0xFFFD)));
   }
 
+  // The dialog gives a name that is not UTF-8 with U+FFFD in place of its bytes: the file it
+  // shows is the one saved, and where two files show as one name, neither is.
+  void aNameFromTheDialogNamesTheFileItShows() {
+    QTemporaryDir dir;
+    const QByteArray folder = dir.path().toUtf8() + '/';
+    const QByteArray invalid = folder + "\xff.html", namesake = folder + "\xef\xbf\xbd.html";
+    auto bytesAt = [](const QByteArray& path) {
+      QFile file;
+      const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+      return fd >= 0 && file.open(fd, QIODevice::ReadOnly, QFile::AutoCloseHandle) ? file.readAll()
+                                                                                   : QByteArray();
+    };
+    const QString shown = dir.path() + "/\uFFFD.html";
+    platform::writeFile(platform::nameFromBytes(invalid), "old");
+    answerSave(shown);
+    Form3->Button3->click();
+    QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
+    QCOMPARE(questions, QStringList{"\\xff.html already exists.\nDo you want to replace it?"});
+    QCOMPARE(bytesAt(invalid), memo()->Lines.Bytes());
+    QVERIFY(!QFileInfo::exists(shown));
+
+    platform::writeFile(platform::nameFromBytes(invalid), "old");
+    platform::writeFile(platform::nameFromBytes(namesake), "namesake");
+    answerSave(shown);
+    Form3->Button3->click();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains("More than one file in its folder shows as"),
+             qPrintable(errors.first()));
+    QCOMPARE(bytesAt(invalid), QByteArray("old"));
+    QCOMPARE(bytesAt(namesake), QByteArray("namesake"));
+  }
+
   void aPipeOrASocketIsRefusedAtOnce() {
     QTemporaryDir dir;
     const QString pipe = dir.filePath("pipe.html"), socket = dir.filePath("socket.html");
