@@ -390,7 +390,10 @@ int copyAttributes(int from, int to) {
 // (setuid where the owner changed) is dropped, and where the group could not be kept, the new
 // group gets none of the old group's rights. Returns 0 or the errno of the failure.
 int takeAttributes(int fd, int oldFd, const struct stat& old) {
-  if (::fchown(fd, old.st_uid, old.st_gid) != 0) ::fchown(fd, static_cast<uid_t>(-1), old.st_gid);
+  if (::fchown(fd, old.st_uid, old.st_gid) != 0 &&
+      ::fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+    // Neither owner nor group could be kept: the file's status, read next, shows what it has.
+  }
   struct stat now;
   if (::fstat(fd, &now) != 0) return errno;
   mode_t mode = old.st_mode & 07777;
