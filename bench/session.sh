@@ -12,7 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/app/images" "$work/bin"
 cp "$program" "$work/app/SnippetronII"
-printf '#!/bin/sh\nexit 0\n' > "$work/bin/iexplore.exe"  # a browser that starts and ends at once
+# A browser that keeps a copy of what it is to show, and ends at once.
+printf '#!/bin/sh\ncat "$2" > "%s/previewed.html"\n' "$work" > "$work/bin/iexplore.exe"
 chmod +x "$work/bin/iexplore.exe"
 export PATH="$work/bin:$PATH"
 
@@ -43,7 +44,7 @@ click "$main" 64 260                         # Preview the Marquee
 sleep 0.5
 "$xclose" "$main"
 wait
-grep -q "MARQUEE SCROLL" "$work/app/preview.html" || { echo "the session did not preview" >&2; exit 1; }
+grep -q "MARQUEE SCROLL" "$work/previewed.html" || { echo "the session did not preview" >&2; exit 1; }
 
 /usr/bin/time -f %M -o "$work/minimal.kb" "$minimal" &
 window=$(wait_window "Minimal Qt window" 397x126)

@@ -108,11 +108,12 @@ int compatibilityLeft(const QString& text) {
   return 288;  // "All Browsers"
 }
 
-// Copies the files of the folder (but no preview file) into the private folder, each where the
-// copy is missing or differs, so a preview there finds what it finds beside the program.
-void copyNeighbours(const QString& source, const PrivateFolder& folder) {
+// Copies the files of the folder (but no preview of the name) into the private folder, each
+// where the copy is missing or differs, so a preview there finds what it finds beside the
+// program.
+void copyNeighbours(const QString& source, const PrivateFolder& folder, const QString& preview) {
   for (const QFileInfo& file : QDir(source).entryInfoList(QDir::Files)) {
-    if (file.fileName() == QLatin1String("preview.html")) continue;
+    if (PreviewFiles::isPreview(file.fileName(), preview)) continue;
     QFile original(file.filePath());
     if (!original.open(QIODevice::ReadOnly)) continue;  // what cannot be read is not copied
     const QByteArray bytes = original.readAll();
@@ -448,17 +449,17 @@ PrivateFolder TForm2::previewFolder(const ScriptEntry& entry) {
   PrivateFolder cache(userCacheFolder(QStringLiteral(PACKAGE_NAME)), Missing::Create);
   if (inside == QLatin1String(".")) return cache;
   PrivateFolder copies = cache.subfolder(inside, Missing::Create);
-  copyNeighbours((installed.isEmpty() ? program : installed + QLatin1Char('/')) + inside, copies);
+  copyNeighbours((installed.isEmpty() ? program : installed + QLatin1Char('/')) + inside, copies,
+                 QFileInfo(entry.previewFile).fileName());
   return copies;
 }
 
 void TForm2::PreviewClick(const ScriptEntry& entry) {
   generate(entry, CheckBox1->Checked());  // all the boxes are in step
-  const PrivateFolder folder = previewFolder(entry);
-  const QString name = QFileInfo(entry.previewFile).fileName();
-  folder.writeFile(name, Form3->Memo1->Lines.BytesInParts());
+  const QString path = previews.write(previewFolder(entry), QFileInfo(entry.previewFile).fileName(),
+                                      Form3->Memo1->Lines.BytesInParts());
   // The listing is emptied only once a browser has started on the file; without one it stays to
   // be saved.
-  openInBrowser(folder.path() + QLatin1Char('/') + name);
+  openInBrowser(path);
   Form3->Memo1->Lines.Clear();
 }

@@ -13,6 +13,7 @@
 #include "platform/Files.h"
 #include "platform/Form.h"
 #include "platform/Memo.h"
+#include "platform/PreviewFiles.h"
 #include "platform/SpinEdit.h"
 
 struct ScriptEntry;
@@ -102,9 +103,10 @@ class TForm2 : public platform::Form {
   // Every Generate Code button runs its script's generator (of the form the check box chooses) on
   // its panel's values, then shows the Source Code window.
   void GenerateCodeClick(const ScriptEntry& entry);
-  // Every Preview button runs its script's generator, saves the listing as the script's preview
-  // file, clears the listing and opens the file in the browser. A failed save stops it there:
-  // the listing keeps the lines and no browser starts.
+  // Every Preview button runs its script's generator, saves the listing as this window's own
+  // form of the script's preview file ("preview-<mark>.html", PreviewFiles), clears the listing
+  // and opens the file in the browser. A failed save stops it there: the listing keeps the lines
+  // and no browser starts.
   void PreviewClick(const ScriptEntry& entry);
   // The folder for the script's preview file: for a program run where it was built, its own
   // folder (or its images folder) where the user may write there and no one else may; else, and
@@ -126,6 +128,8 @@ class TForm2 : public platform::Form {
   // two buttons and the check box between them, in their tab order.
   SharedLabels addPanel(int position, const QString& description, int descriptionHeight);
   void bindButtons();
+  // This window's own preview files, removed when it goes.
+  platform::PreviewFiles previews;
 };
 
 extern TForm2* Form2;

@@ -8,7 +8,8 @@
 #   e2e.sh PROGRAM XCLOSE GOLDEN_FOLDER
 # The program runs from a copy in a folder of its own; with E2E_IN_PLACE=1 it runs where it is
 # (an installed launcher, say), and its preview file is looked for beside the real executable,
-# or in E2E_PREVIEW_FOLDER where that is set.
+# or in E2E_PREVIEW_FOLDER where that is set. The preview file is the program's own
+# (preview-<mark>.html), and goes when the program ends.
 set -euo pipefail
 program=$1 xclose=$2 golden=$3
 
@@ -29,7 +30,6 @@ else
   launcher="$app/SnippetronII"
 fi
 previews=${E2E_PREVIEW_FOLDER:-$app}
-rm -f "$previews/preview.html"
 cat > "$work/bin/iexplore.exe" <<'SH'
 #!/bin/sh
 { for a in "$@"; do printf '%s\n' "$a"; done; echo --; } >> "$FAKE_BROWSER_LOG"
@@ -76,10 +76,14 @@ xdotool key --window "$main" ctrl+a
 xdotool type --window "$main" --delay 50 mar
 sleep 0.3
 click "$main" 64 260
-wait_for "the preview file" test -s "$previews/preview.html"
-wait_for "the browser" test -s "$work/browser.log"
-cmp "$previews/preview.html" "$golden/marquee.html" || fail "the preview file differs"
-[ "$(cat "$work/browser.log")" = "$(printf -- '-new\n%s\n--' "$previews/preview.html")" ] ||
+wait_for "the browser" grep -qx -- -- "$work/browser.log"
+preview=$(sed -n 2p "$work/browser.log")
+case "$preview" in
+  "$previews"/preview-*.html) ;;
+  *) fail "the preview is not the program's own file in $previews: $preview" ;;
+esac
+cmp "$preview" "$golden/marquee.html" || fail "the preview file differs"
+[ "$(cat "$work/browser.log")" = "$(printf -- '-new\n%s\n--' "$preview")" ] ||
   fail "the browser got: $(cat "$work/browser.log")"
 echo "preview written and browser started"
 
@@ -109,5 +113,6 @@ status=0
 wait "$pid" || status=$?
 pid=
 [ "$status" -eq 0 ] || fail "exit status $status"
-echo "closed with exit status 0"
+[ ! -e "$preview" ] || fail "the preview file is left after the program ended"
+echo "closed with exit status 0, its preview file removed"
 echo "1 passed, 0 failed"

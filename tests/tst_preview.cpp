@@ -1,15 +1,18 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Preview: the preview file beside the program, the cleared listing, and the browser started with
-// the file as one argument. A fake browser on PATH records what it was given, so the real spawn
-// code runs. Cases that depend on where the program lies run a copy of this test program there,
-// also in a folder the user cannot write, where the preview goes into the user's cache folder.
+// Preview: the window's own preview file beside the program, the cleared listing, and the browser
+// started with the file as one argument. A fake browser on PATH records what it was given, and a
+// copy of the file it was to show, so the real spawn code runs. Cases that depend on where the
+// program lies run a copy of this test program there, also in a folder the user cannot write,
+// where the preview goes into the user's cache folder; two copies running at once preview into
+// files of their own.
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QElapsedTimer>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <csignal>
 #include <memory>
@@ -21,12 +24,15 @@
 
 namespace {
 
-// Writes an executable script that records its arguments, one a line, then "--", with what is
-// given to do before and after.
+// Writes an executable script that copies the file it is given to show (the last one so far is
+// kept) and records its arguments, one a line, then "--", with what is given to do before and
+// after.
 void addFakeProgram(const QString& folder, const QString& name, const QString& before = {},
                     const QString& after = {}) {
   const QString path = QDir(folder).filePath(name);
   platform::writeFile(path, ("#!/bin/sh\n" + before +
+                             "for a in \"$@\"; do [ -f \"$a\" ] && cat \"$a\" > "
+                             "\"$FAKE_BROWSER_LOG.shown\"; done\n"
                              "{ for a in \"$@\"; do printf '%s\\n' \"$a\"; done; echo --; } "
                              ">> \"$FAKE_BROWSER_LOG\"\n" +
                              after)
@@ -55,7 +61,8 @@ void addBrowsers(const QString& folder, const QStringList& programs) {
 const uid_t kNobody = 65534;
 const gid_t kNogroup = 65534;
 
-// In the copy: preview one script, report error boxes and what the listing holds, and end.
+// In the copy: preview one script, report error boxes and what the listing holds, and end, as
+// the program does, its windows going with it; with --hold, only once its input is closed.
 int runChild(int argc, char** argv) {
   platform::Application application(argc, argv);
   Form1 = new TForm1;
@@ -64,15 +71,24 @@ int runChild(int argc, char** argv) {
   QTextStream out(stdout);
   platform::setErrorBoxHook([&](const QString& text) { out << "ERROR " << text << "\n"; });
   const int position = QString(argv[2]).toInt();
+  const bool hold = argc > 3 && QByteArray(argv[3]) == "--hold";
   QMetaObject::invokeMethod(
       qApp,
       [&] {
         (Form2->*TForm2::controlsOf(Catalogue()[position]).previewButton)->click();
         out << "LINES " << Form3->Memo1->Lines.Count() << "\n";
+        out.flush();
+        // Held, it goes on running, and its preview stays, until its input ends.
+        for (char byte; hold && ::read(STDIN_FILENO, &byte, 1) > 0;) {
+        }
         QCoreApplication::exit(0);
       },
       Qt::QueuedConnection);
-  return application.exec();
+  const int status = application.exec();
+  delete Form3;
+  delete Form2;
+  delete Form1;
+  return status;
 }
 
 // Copies this test program into the folder, as the program it stands for.
@@ -92,6 +108,54 @@ QString runCopy(const QString& program, int position,
   child.start(program, {"--child", QString::number(position)});
   child.waitForFinished(30000);
   return QString::fromUtf8(child.readAllStandardOutput());
+}
+
+// A copy of this program that previews one script and goes on running, holding its preview,
+// until it is let go (its input closed) or killed.
+class RunningCopy {
+ public:
+  RunningCopy(const QString& program, int position,
+              const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
+    child_.setProcessEnvironment(environment);
+    child_.start(program, {"--child", QString::number(position), "--hold"});
+  }
+  ~RunningCopy() { letGo(); }
+  // What it reported, once it has previewed.
+  QString report() {
+    while (!output_.contains("LINES") && child_.waitForReadyRead(30000))
+      output_ += QString::fromUtf8(child_.readAllStandardOutput());
+    return output_;
+  }
+  void letGo() {
+    child_.closeWriteChannel();
+    child_.waitForFinished(30000);
+  }
+  void kill() {
+    child_.kill();
+    child_.waitForFinished(30000);
+  }
+
+ private:
+  QProcess child_;
+  QString output_;
+};
+
+// The text with each window's own preview file name given the mark MARK.
+QString withoutMarks(QString text) {
+  return text.replace(QRegularExpression("preview-[0-9a-z]{12}\\.html"), "preview-MARK.html");
+}
+
+// Whether the path is a window's own preview file in the folder.
+bool isPreviewIn(const QString& path, const QString& folder) {
+  return QRegularExpression("^" + QRegularExpression::escape(folder) +
+                            "/preview-[0-9a-z]{12}\\.html$")
+      .match(path)
+      .hasMatch();
+}
+
+// The preview files and their locks in the folder.
+QStringList previewFilesIn(const QString& folder) {
+  return QDir(folder).entryList({"*preview*"}, QDir::Files | QDir::Hidden | QDir::System);
 }
 
 // A copy of this program in a folder the user cannot write, with an images folder of two
@@ -143,6 +207,16 @@ class PreviewTest : public QObject {
     return calls;
   }
 
+  // The file that each browser started was given, in the order they started.
+  QStringList openedFiles() {
+    QStringList paths;
+    for (const QString& call : recorded()) paths << call.section('\n', -1);
+    return paths;
+  }
+
+  // What the last browser started was given to show.
+  QByteArray shown() { return fileBytes(log + ".shown"); }
+
   // Copies this test program into the folder and previews one script there.
   QString previewIn(const QString& folder, int position, const QString& launcher = {}) {
     const QString copy = installCopy(folder);
@@ -157,15 +231,20 @@ class PreviewTest : public QObject {
     addFakeProgram(bin.path(), "iexplore.exe");
     platform::setErrorBoxHook([](const QString& text) { QFAIL(qPrintable(text)); });
   }
-  void init() { QFile::remove(log); }
+  void init() {
+    QFile::remove(log);
+    QFile::remove(log + ".shown");
+  }
 
   void previewWritesTheFileClearsTheListingAndStartsTheBrowser() {
     Form2->GenerateCodeClick(Catalogue()[6]);  // another script's listing is replaced
     Form2->Button1->click();
-    const QString path = platform::programFolder() + "preview.html";
+    QTRY_COMPARE(recorded().size(), 1);
+    const QString path = openedFiles()[0];
+    QVERIFY2(isPreviewIn(path, platform::programFolder().chopped(1)), qPrintable(path));
+    QCOMPARE(recorded(), QStringList{"-new\n" + path});
     QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
     QCOMPARE(Form3->Memo1->Lines.Count(), 0);
-    QTRY_COMPARE(recorded(), QStringList{"-new\n" + path});
 
     QTemporaryDir dir;  // Save to File now writes an empty file
     Form3->Memo1->Lines.SaveToFile(dir.filePath("after.html"));
@@ -175,8 +254,9 @@ class PreviewTest : public QObject {
   void twoPreviewsWriteTheFileTwiceAndOpenTwoWindows() {
     Form2->Button23->click();
     Form2->Button23->click();
-    const QString path = platform::programFolder() + "preview.html";
     QTRY_COMPARE(recorded().size(), 2);
+    const QString path = openedFiles()[0];
+    QVERIFY2(isPreviewIn(path, platform::programFolder().chopped(1)), qPrintable(path));
     QCOMPARE(recorded(), (QStringList{"-new\n" + path, "-new\n" + path}));
     QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/marquee.html"));
   }
@@ -185,9 +265,9 @@ class PreviewTest : public QObject {
     Form2->CheckBox1->click();
     Form2->Button7->click();  // No Right Click
     Form2->CheckBox1->click();
-    const QString path = platform::programFolder() + "preview.html";
-    QTRY_COMPARE(recorded(), QStringList{"-new\n" + path});
-    QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/no-right-click.today.html"));
+    QTRY_COMPARE(recorded().size(), 1);
+    QVERIFY(isPreviewIn(openedFiles()[0], platform::programFolder().chopped(1)));
+    QCOMPARE(fileBytes(openedFiles()[0]), fileBytes(TEST_DATA_DIR "/no-right-click.today.html"));
   }
 
   void referrerCannotBePreviewed() {
@@ -203,19 +283,22 @@ class PreviewTest : public QObject {
     QTemporaryDir root;
     const QString folder = root.filePath("My Programs/Snippetron II");
     QCOMPARE(previewIn(folder, 0), QString("LINES 0\n"));
-    QTRY_COMPARE(recorded(), QStringList{"-new\n" + folder + "/preview.html"});
-    QCOMPARE(fileBytes(folder + "/preview.html"),
-             fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
+    QTRY_COMPARE(recorded().size(), 1);
+    QVERIFY2(isPreviewIn(openedFiles()[0], folder), qPrintable(openedFiles()[0]));
+    QCOMPARE(recorded(), QStringList{"-new\n" + openedFiles()[0]});
+    QCOMPARE(shown(), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
   }
 
   void weekDayImageWritesIntoTheImagesFolder() {
     QTemporaryDir root;
     QDir(root.path()).mkpath("images");
     QCOMPARE(previewIn(root.path(), 1), QString("LINES 0\n"));
-    QCOMPARE(fileBytes(root.filePath("images/preview.html")),
-             fileBytes(TEST_DATA_DIR "/week-day-image.html"));
-    QVERIFY(!QFileInfo::exists(root.filePath("preview.html")));
-    QTRY_COMPARE(recorded(), QStringList{"-new\n" + root.path() + "/images/preview.html"});
+    QTRY_COMPARE(recorded().size(), 1);
+    QVERIFY2(isPreviewIn(openedFiles()[0], root.filePath("images")), qPrintable(openedFiles()[0]));
+    QCOMPARE(shown(), fileBytes(TEST_DATA_DIR "/week-day-image.html"));
+    // Its files went with the program.
+    QCOMPARE(previewFilesIn(root.filePath("images")), QStringList());
+    QCOMPARE(previewFilesIn(root.path()), QStringList());
   }
 
   void withoutTheImagesFolderTheErrorShowsAndNoBrowserStarts() {
@@ -236,8 +319,8 @@ class PreviewTest : public QObject {
     QFile::link(root.filePath("app/SnippetronII"), root.filePath("bin/snippetron"));
     QCOMPARE(previewIn(root.filePath("app"), 0, root.filePath("bin/snippetron")),
              QString("LINES 0\n"));
-    QVERIFY(QFileInfo::exists(root.filePath("app/preview.html")));
-    QVERIFY(!QFileInfo::exists(root.filePath("bin/preview.html")));
+    QTRY_COMPARE(recorded().size(), 1);
+    QVERIFY2(isPreviewIn(openedFiles()[0], root.filePath("app")), qPrintable(openedFiles()[0]));
   }
 
   void aProgramFolderTheUserCannotWritePreviewsInTheCacheFolder() {
@@ -250,35 +333,58 @@ class PreviewTest : public QObject {
     // into it is the user's alone.
     QDir().mkpath(home.filePath("cache/snippetron-ii"));
     ::chmod(qPrintable(home.filePath("cache/snippetron-ii")), 0755);
-    QCOMPARE(runCopy(installed.program(), 1, environment), QString("LINES 0\n"));
+    RunningCopy running(installed.program(), 1, environment);
+    QCOMPARE(running.report(), QString("LINES 0\n"));
     const QString cache = home.filePath("cache/snippetron-ii/");
+    QTRY_COMPARE(recorded().size(), 1);
+    const QString preview = openedFiles()[0];
+    QVERIFY2(isPreviewIn(preview, cache + "images"), qPrintable(preview));
     struct stat folder, images;
     QCOMPARE(::stat(qPrintable(cache), &folder), 0);
     QCOMPARE(::stat(qPrintable(cache + "images"), &images), 0);
     QCOMPARE(folder.st_mode & 07777, 0755u);
     QCOMPARE(images.st_mode & 07777, 0700u);
-    for (const char* file : {"images/preview.html", "images/sunday.jpg"}) {
+    for (const QString& file : {preview, cache + "images/sunday.jpg"}) {
       struct stat status;
-      QCOMPARE(::stat(qPrintable(cache + file), &status), 0);
+      QCOMPARE(::stat(qPrintable(file), &status), 0);
       QCOMPARE(status.st_mode & 07777, 0600u);
     }
-    QCOMPARE(fileBytes(cache + "images/preview.html"),
-             fileBytes(TEST_DATA_DIR "/week-day-image.html"));
+    QCOMPARE(fileBytes(preview), fileBytes(TEST_DATA_DIR "/week-day-image.html"));
     QCOMPARE(QDir(cache + "images").entryList(QDir::Files),
-             (QStringList{"monday.jpg", "preview.html", "sunday.jpg"}));
+             (QStringList{"monday.jpg", QFileInfo(preview).fileName(), "sunday.jpg"}));
     QCOMPARE(fileBytes(cache + "images/sunday.jpg"), QByteArray("a picture of Sunday"));
-    QTRY_COMPARE(recorded(), QStringList{"-new\n" + cache + "images/preview.html"});
+    running.letGo();
+    QCOMPARE(QDir(cache + "images").entryList(QDir::Files | QDir::Hidden),
+             (QStringList{"monday.jpg", "sunday.jpg"}));
 
     // Without a usable XDG_CACHE_HOME (unset or relative) the cache is ~/.cache.
     QFile::remove(log);
     environment.insert("XDG_CACHE_HOME", "relative/cache");
     environment.insert("HOME", home.path());
     QCOMPARE(runCopy(installed.program(), 0, environment), QString("LINES 0\n"));
-    const QString path = home.filePath(".cache/snippetron-ii/preview.html");
-    QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
-    QTRY_COMPARE(recorded(), QStringList{"-new\n" + path});
-    QVERIFY(!QFileInfo::exists(installed.folder() + "/preview.html"));
-    QVERIFY(!QFileInfo::exists(installed.folder() + "/images/preview.html"));
+    QTRY_COMPARE(recorded().size(), 1);
+    QVERIFY2(isPreviewIn(openedFiles()[0], home.filePath(".cache/snippetron-ii")),
+             qPrintable(openedFiles()[0]));
+    QCOMPARE(shown(), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
+    QCOMPARE(previewFilesIn(installed.folder()), QStringList());
+    QCOMPARE(previewFilesIn(installed.folder() + "/images"), QStringList());
+  }
+
+  // A copy of a picture in the cache folder that differs from the program's is copied again,
+  // as a missing one is: the preview shows the pictures that the program has.
+  void aChangedOrMissingPictureInTheCacheFolderIsCopiedAgain() {
+    ReadOnlyProgram installed;
+    if (!installed.ok()) QSKIP("this machine does not allow mounting a tmpfs");
+    QTemporaryDir home;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CACHE_HOME", home.path());
+    QCOMPARE(runCopy(installed.program(), 1, environment), QString("LINES 0\n"));
+    const QString images = home.filePath("snippetron-ii/images/");
+    platform::writeFile(images + "sunday.jpg", "a picture of another day");
+    QFile::remove(images + "monday.jpg");
+    QCOMPARE(runCopy(installed.program(), 1, environment), QString("LINES 0\n"));
+    QCOMPARE(fileBytes(images + "sunday.jpg"), QByteArray("a picture of Sunday"));
+    QCOMPARE(fileBytes(images + "monday.jpg"), QByteArray("a picture of Monday"));
   }
 
   void aCacheFolderThatCannotBeMadeIsReportedAndNoBrowserStarts() {
@@ -339,12 +445,14 @@ class PreviewTest : public QObject {
     const QString program = installCopy(root.path());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", empty.path());
-    const QString path = root.path() + "/preview.html";
-    QCOMPARE(runCopy(program, 0, environment),
-             "ERROR No web browser could open \"" + path +
-                 "\".\nNot found: iexplore.exe, the desktop's default browser, x-www-browser, "
-                 "sensible-browser, firefox, firefox-esr, chromium, chromium-browser, "
-                 "google-chrome, google-chrome-stable, xdg-open.\nLINES 64\n");
+    RunningCopy running(program, 0, environment);
+    const QString report = running.report();
+    QCOMPARE(withoutMarks(report),
+             "ERROR No web browser could open \"" + root.path() +
+                 "/preview-MARK.html\".\nNot found: iexplore.exe, the desktop's default browser, "
+                 "x-www-browser, sensible-browser, firefox, firefox-esr, chromium, "
+                 "chromium-browser, google-chrome, google-chrome-stable, xdg-open.\nLINES 64\n");
+    const QString path = report.section('"', 1, 1);
     QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
   }
 
@@ -371,7 +479,8 @@ class PreviewTest : public QObject {
     environment.insert("PATH", other.path());
     const QString program = installCopy(root.path());
     QCOMPARE(runCopy(program, 0, environment), QString("LINES 0\n"));
-    QTRY_COMPARE(recorded(), QStringList{opened + "\n" + root.path() + "/preview.html"});
+    QTRY_COMPARE(withoutMarks(recorded().join("--\n")),
+                 opened + "\n" + root.path() + "/preview-MARK.html");
   }
 
   void whenNoBrowserStartsTheErrorNamesEachWithItsLastLine() {
@@ -382,9 +491,9 @@ class PreviewTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("PATH", other.path());
     const QString program = installCopy(root.path());
-    QCOMPARE(runCopy(program, 0, environment),
+    QCOMPARE(withoutMarks(runCopy(program, 0, environment)),
              "ERROR No web browser could open \"" + root.path() +
-                 "/preview.html\".\n"
+                 "/preview-MARK.html\".\n"
                  "sensible-browser ended with status 1: Couldn't find a suitable web browser!\n"
                  "chromium ended with status 1: Running as root without --no-sandbox is not "
                  "supported.\n"
@@ -431,6 +540,9 @@ class PreviewTest : public QObject {
                                          << "It is a symbolic link.";
     QTest::newRow("the user's own, writable by all") << "own 0777" << 0 << "cache/snippetron-ii"
                                                      << "Other users may write into it.";
+    QTest::newRow("the user's own, writable by its group")
+        << "own 0770" << 0 << "cache/snippetron-ii"
+        << "Other users may write into it.";
     QTest::newRow("an images link to the user's site")
         << "images link" << 1 << "cache/snippetron-ii/images"
         << "It is a symbolic link.";
@@ -451,9 +563,10 @@ class PreviewTest : public QObject {
     ::chmod(qPrintable(site), 0755);
     platform::writeFile(site + "/notes.txt", "the user's notes");
     platform::writeFile(site + "/monday.jpg", "the user's own Monday");
-    if (setup.startsWith("theirs") || setup == "own 0777") {
+    const mode_t mode = setup.section(' ', 1, 1).toUInt(nullptr, 8);
+    if (setup.startsWith("theirs") || setup.startsWith("own")) {
       QDir().mkpath(cache);
-      ::chmod(qPrintable(cache), setup.contains("0777") ? 0777 : 0755);
+      ::chmod(qPrintable(cache), mode);
       if (setup.contains("planted")) QFile::link(site + "/notes.txt", cache + "/preview.html");
       if (othersNeeded) QCOMPARE(::chown(qPrintable(cache), kNobody, kNogroup), 0);
     } else if (setup == "their link") {
@@ -475,29 +588,127 @@ class PreviewTest : public QObject {
     struct stat status;
     QCOMPARE(::stat(qPrintable(site), &status), 0);
     QCOMPARE(status.st_mode & 07777, 0755u);
-    if (setup.contains("0777")) {
+    if (mode != 0) {
       QCOMPARE(::lstat(qPrintable(cache), &status), 0);
-      QCOMPARE(status.st_mode & 07777, 0777u);  // not the program's folder: its mode stays
+      QCOMPARE(status.st_mode & 07777, mode);  // not the program's folder: its mode stays
     }
     QVERIFY(recorded().isEmpty());  // a preview returns once a browser started or none did
   }
 
   // A program folder that others may write is not used (with root, too, who may write any): an
-  // images link planted there never leads the preview into another folder.
+  // images link planted there never leads the preview into another folder. Nor is one below a
+  // folder that others may write, who could put a folder of theirs in its place, unless that
+  // folder is sticky. Each row says which folder others may write, its mode, and whether the
+  // preview is written beside the program.
+  void aProgramFolderOthersMayWritePreviewsInTheCacheFolder_data() {
+    QTest::addColumn<QString>("open");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("beside");
+    QTest::newRow("its own, with an images link") << "program" << 0777 << false;
+    QTest::newRow("a folder above it, writable by all") << "above" << 0777 << false;
+    QTest::newRow("a folder above it, writable by its group") << "above" << 0770 << false;
+    QTest::newRow("a sticky folder above it") << "above" << 01777 << true;
+  }
   void aProgramFolderOthersMayWritePreviewsInTheCacheFolder() {
+    QFETCH(QString, open);
+    QFETCH(int, mode);
+    QFETCH(bool, beside);
     QTemporaryDir root, secret, home;
-    const QString program = installCopy(root.path());
-    QFile::link(secret.path(), root.filePath("images"));
-    ::chmod(qPrintable(root.path()), 0777);
+    const QString above = root.filePath("above"), app = above + "/app";
+    const QString program = installCopy(app);
+    if (open == "program")
+      QFile::link(secret.path(), app + "/images");
+    else
+      QDir(app).mkdir("images");
+    const QString changed = open == "program" ? app : above;
+    ::chmod(qPrintable(changed), mode_t(mode));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert("XDG_CACHE_HOME", home.path());
     QCOMPARE(runCopy(program, 1, environment), QString("LINES 0\n"));
-    ::chmod(qPrintable(root.path()), 0700);
+    ::chmod(qPrintable(changed), 0700);
     QVERIFY(QDir(secret.path()).isEmpty());
-    QCOMPARE(fileBytes(home.filePath("snippetron-ii/images/preview.html")),
-             fileBytes(TEST_DATA_DIR "/week-day-image.html"));
-    QTRY_COMPARE(recorded(),
-                 QStringList{"-new\n" + home.filePath("snippetron-ii/images/preview.html")});
+    QTRY_COMPARE(recorded().size(), 1);
+    const QString folder = beside ? app + "/images" : home.filePath("snippetron-ii/images");
+    QVERIFY2(isPreviewIn(openedFiles()[0], folder), qPrintable(openedFiles()[0]));
+    QCOMPARE(shown(), fileBytes(TEST_DATA_DIR "/week-day-image.html"));
+  }
+
+  // Cache folders below a folder that others may change are refused, before anything is made
+  // there: each row makes the folders between the test's home and the cache folder (a sticky
+  // one is fine, as /tmp is), and names the folder above it that is refused and why, or nothing.
+  void aCacheFolderBelowOneThatOthersControlIsRefused_data() {
+    QTest::addColumn<QString>("cache");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("theirs");
+    QTest::addColumn<QString>("reason");
+    const QString writers = "Other users may write into the folder \"%1\" above it.";
+    const QString owner = "The folder \"%1\" above it belongs to another user.";
+    QTest::newRow("another user's, writable by all") << "shared" << 0777 << true << owner;
+    QTest::newRow("another user's, 0755") << "shared" << 0755 << true << owner;
+    QTest::newRow("another user's, sticky") << "shared" << 01777 << true << owner;
+    QTest::newRow("the user's own, writable by all") << "shared" << 0777 << false << writers;
+    QTest::newRow("the user's own, writable by its group") << "shared" << 0770 << false << writers;
+    QTest::newRow("two folders up") << "shared/mine" << 0777 << false << writers;
+    QTest::newRow("sticky, writable by all") << "shared" << 01777 << false << QString();
+  }
+  void aCacheFolderBelowOneThatOthersControlIsRefused() {
+    QFETCH(QString, cache);
+    QFETCH(int, mode);
+    QFETCH(bool, theirs);
+    QFETCH(QString, reason);
+    if (theirs && geteuid() != 0) QSKIP("making another user's folder needs root");
+    ReadOnlyProgram installed;
+    if (!installed.ok()) QSKIP("this machine does not allow mounting a tmpfs");
+    QTemporaryDir home;
+    const QString shared = home.filePath("shared"), folder = home.filePath(cache);
+    QDir().mkpath(folder);
+    ::chmod(qPrintable(folder), 0700);
+    ::chmod(qPrintable(shared), mode_t(mode));
+    if (theirs) QCOMPARE(::chown(qPrintable(shared), kNobody, kNogroup), 0);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("XDG_CACHE_HOME", folder);
+    const QString output = runCopy(installed.program(), 0, environment);
+    if (reason.isEmpty()) {
+      QCOMPARE(output, QString("LINES 0\n"));
+      QTRY_COMPARE(recorded().size(), 1);
+      QVERIFY2(isPreviewIn(openedFiles()[0], folder + "/snippetron-ii"),
+               qPrintable(openedFiles()[0]));
+      return;
+    }
+    QCOMPARE(output, "ERROR Cannot use folder \"" + folder + "/snippetron-ii\". " +
+                         reason.arg(shared) + "\nLINES 64\n");
+    QVERIFY(!QFileInfo::exists(folder + "/snippetron-ii"));
+    QVERIFY(recorded().isEmpty());
+  }
+
+  // Two copies of the program running at once preview into two files, each holding its own
+  // snippet; what a copy no longer running left is removed by the next preview, and a copy's
+  // own file goes when it ends.
+  void twoRunningProgramsPreviewIntoFilesOfTheirOwn() {
+    QTemporaryDir root;
+    const QString program = installCopy(root.path());
+    auto first = std::make_unique<RunningCopy>(program, 11);  // Marquee
+    QCOMPARE(first->report(), QString("LINES 0\n"));
+    RunningCopy second(program, 0);  // Dynamic Title Bar
+    QCOMPARE(second.report(), QString("LINES 0\n"));
+    QTRY_COMPARE(recorded().size(), 2);
+    const QString marquee = openedFiles()[0], titleBar = openedFiles()[1];
+    QVERIFY2(marquee != titleBar, qPrintable(marquee));
+    QVERIFY(isPreviewIn(marquee, root.path()) && isPreviewIn(titleBar, root.path()));
+    QCOMPARE(fileBytes(marquee), fileBytes(TEST_DATA_DIR "/marquee.html"));
+    QCOMPARE(fileBytes(titleBar), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
+
+    first->kill();  // a program that cannot clean up: its file stays for now
+    first.reset();
+    QVERIFY(QFileInfo::exists(marquee));
+    QCOMPARE(runCopy(program, 3), QString("LINES 0\n"));
+    QTRY_COMPARE(recorded().size(), 3);
+    QVERIFY(!QFileInfo::exists(marquee));
+    QCOMPARE(fileBytes(titleBar), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
+    QCOMPARE(previewFilesIn(root.path()).size(), 2);  // the running one's file and its lock
+
+    second.letGo();
+    QCOMPARE(previewFilesIn(root.path()), QStringList());
   }
 };
 
