@@ -48,20 +48,20 @@ bool isSameFolder(const PrivateFolder& one, const PrivateFolder& other) {
          sameFile(first, second);
 }
 
-enum class Take { NewFile, AnyFile };
+enum class Take { NewFile, ExistingFile };
 
-// Locks the named plain file of the folder, made (readable by the user alone) where it is
-// missing; with Take::NewFile, only a file made here and now. Holds nothing where the name is
-// taken (NewFile), the file is locked by another, is not a plain file or cannot be opened
-// (AnyFile), or the name no longer leads to the file locked: another removed it meanwhile,
+// Locks the named plain file of the folder: with Take::NewFile one made here and now, readable by
+// the user alone; with Take::ExistingFile one that is there. Holds nothing where the name is taken
+// (NewFile), the file is missing, locked by another, not a plain file or cannot be opened
+// (ExistingFile), or the name no longer leads to the file locked: another removed it meanwhile,
 // holding its lock. Raises Error where a new file cannot be made.
 Held lockFile(const PrivateFolder& folder, const QByteArray& name, Take take) {
-  const int flags = O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
-                    (take == Take::NewFile ? O_EXCL : 0);
+  const int flags = O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC |
+                    (take == Take::NewFile ? O_CREAT | O_EXCL : 0);
   Held none;
   const int fd = ::openat(folder.descriptor(), name.constData(), flags, 0600);
   if (fd < 0) {
-    if (take == Take::AnyFile || errno == EEXIST) return none;
+    if (take == Take::ExistingFile || errno == EEXIST) return none;
     throw Error(QStringLiteral("Cannot create file \"%1\". %2")
                     .arg(shownName(folder.path() + QLatin1Char('/') + nameFromBytes(name)),
                          QString::fromLocal8Bit(std::strerror(errno))));
@@ -102,7 +102,7 @@ QByteArray newMark() {
 }
 
 bool isMark(QByteArrayView mark) {
-  if (mark.isEmpty()) return false;
+  if (mark.size() != 12) return false;
   for (const char c : mark)
     if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'z'))) return false;
   return true;
@@ -141,7 +141,8 @@ std::pair<QByteArray, QByteArray> partsOf(const QString& name) {
 }
 
 // Removes the files of windows that no longer run: those whose lock is free, taken here while
-// they are removed, the lock last.
+// they are removed, the lock last. A file without a lock beside it is not taken for a window's (a
+// window makes its lock first and removes it last): it may be one of the user's own.
 void removeLeftovers(const PrivateFolder& folder, const QByteArray& stem, const QByteArray& suffix,
                      const QByteArray& own) {
   QHash<QByteArray, QList<QByteArray>> byMark;
@@ -151,7 +152,7 @@ void removeLeftovers(const PrivateFolder& folder, const QByteArray& stem, const 
   }
   for (auto window = byMark.cbegin(); window != byMark.cend(); ++window) {
     const QByteArray lock = lockName(stem, window.key());
-    const Held held = lockFile(folder, lock, Take::AnyFile);
+    const Held held = lockFile(folder, lock, Take::ExistingFile);
     if (!held.held()) continue;  // its window runs
     for (const QByteArray& name : window.value())
       if (name != lock) ::unlinkat(folder.descriptor(), name.constData(), 0);

@@ -701,14 +701,18 @@ class PreviewTest : public QObject {
     first->kill();  // a program that cannot clean up: its file stays for now
     first.reset();
     QVERIFY(QFileInfo::exists(marquee));
+    // A file of the user's own named as a preview, but without a lock beside it, is not one.
+    const QString users = root.filePath("preview-0123456789ab.html");
+    platform::writeFile(users, "the user's own page");
     QCOMPARE(runCopy(program, 3), QString("LINES 0\n"));
     QTRY_COMPARE(recorded().size(), 3);
     QVERIFY(!QFileInfo::exists(marquee));
     QCOMPARE(fileBytes(titleBar), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
-    QCOMPARE(previewFilesIn(root.path()).size(), 2);  // the running one's file and its lock
+    QCOMPARE(previewFilesIn(root.path()).size(), 3);  // the running one's file and lock, the user's
+    QCOMPARE(fileBytes(users), QByteArray("the user's own page"));
 
     second.letGo();
-    QCOMPARE(previewFilesIn(root.path()), QStringList());
+    QCOMPARE(previewFilesIn(root.path()), QStringList{QFileInfo(users).fileName()});
   }
 };
 
