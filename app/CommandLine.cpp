@@ -2,19 +2,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QFile>
 #include <QTextStream>
 #include <cerrno>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <new>
+#include <optional>
+#include <thread>
 
 #include "platform/CodePage.h"
 #include "platform/Error.h"
+#include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "scripts/JavaCode.h"
 #include "scripts/Listing.h"
@@ -73,10 +81,23 @@ constexpr QtOption kQtOptions[] = {
     {"testability", false},
 };
 
-// Ends the program with one line on standard error that names what was wrong.
+// The most a value read with @ may hold. A list of addresses that long holds some 10^8 of them;
+// what goes on past it is taken for a stream without end, such as a `yes` on standard input.
+constexpr qint64 kLongestInput = qint64(4) << 30;
+constexpr const char* kLongestInputShown = "4 GiB";
+
+// How much is read at a time.
+constexpr qsizetype kReadPart = 1 << 20;
+
+// Ends the program with one line on standard error that names what was wrong; bytes of a name
+// that are not UTF-8 are shown escaped.
 [[noreturn]] void stop(Status status, const QString& message) {
-  std::fprintf(stderr, "%s: %s\n", PACKAGE_NAME, qPrintable(message));
+  std::fprintf(stderr, "%s: %s\n", PACKAGE_NAME, qPrintable(platform::shownName(message)));
   std::exit(status);
+}
+
+QString systemReason(int error) {
+  return QString::fromLocal8Bit(std::strerror(error));
 }
 
 const char* kindName(ValueKind kind) {
@@ -137,34 +158,77 @@ const ScriptEntry& scriptNamed(const QString& name) {
        QStringLiteral("\"%1\" could be %2").arg(name, ids.join(QLatin1String(" or "))));
 }
 
-// What standard input or a file holds, as UTF-8 text.
-QString readText(const QString& name) {
-  QFile file;
-  const bool opened = name == QLatin1String("-")
-                          ? file.open(stdin, QIODevice::ReadOnly)
-                          : (file.setFileName(name), file.open(QIODevice::ReadOnly));
-  if (!opened)
-    stop(kFileFailed, QStringLiteral("cannot read \"%1\": %2").arg(name, file.errorString()));
-  const QByteArray bytes = file.readAll();
-  if (file.error() != QFileDevice::NoError)
-    stop(kFileFailed, QStringLiteral("cannot read \"%1\": %2").arg(name, file.errorString()));
-  return QString::fromUtf8(bytes);
+bool isStandardInput(const QString& name) {
+  return name == QLatin1String("-");
 }
 
-// The value's text as the command line gives it: @FILE read, a list's CR LF as its panel takes a
-// pasted list, a text's final line break dropped, a number checked and written as its panel
-// writes it.
-QString valueText(const ScriptEntry& entry, const ScriptValue& value, QString text) {
-  if (text.startsWith(QLatin1String("@@"))) {
-    text.remove(0, 1);
-  } else if (text.startsWith(QLatin1Char('@'))) {
-    text = readText(text.mid(1));
-    if (value.kind == ValueKind::Lines)
-      text.remove(QLatin1Char('\r'));
-    else if (text.endsWith(QLatin1Char('\n')))
-      text.chop(text.endsWith(QLatin1String("\r\n")) ? 2 : 1);
+[[noreturn]] void cannotRead(const QString& name, const QString& reason) {
+  stop(kFileFailed, isStandardInput(name)
+                        ? QStringLiteral("Cannot read standard input. %1").arg(reason)
+                        : QStringLiteral("Cannot read file \"%1\". %2").arg(name, reason));
+}
+
+// Standard input, or the named file opened by the walk that saving takes, so that a link that
+// another user planted in a folder others may write is refused, for root too.
+int openInput(const QString& name) {
+  if (isStandardInput(name)) return STDIN_FILENO;
+  try {
+    return platform::openForReading(name);
+  } catch (const platform::Error& error) {
+    stop(kFileFailed, error.message());
   }
-  if (value.kind != ValueKind::Number) return text;
+}
+
+// Appends the part, without its CRs where they are dropped.
+void append(QByteArray& bytes, QByteArrayView part, bool dropReturns) {
+  if (dropReturns)
+    for (qsizetype cr; (cr = part.indexOf('\r')) >= 0; part = part.sliced(cr + 1))
+      bytes.append(part.first(cr));
+  bytes.append(part);
+}
+
+// What standard input or the named file holds, read a part at a time into room that grows with
+// it (a regular file's is made at once), without its CRs where they are dropped. No more than
+// kLongestInput is read, and a NUL byte ends the reading: no text holds one, and what does (a
+// device such as /dev/zero, a picture, UTF-16) is refused at its first part.
+QByteArray readBytes(const QString& name, bool dropReturns) {
+  const int fd = openInput(name);
+  const QString tooLong =
+      QStringLiteral("It holds more than %1, the most a value may take.").arg(kLongestInputShown);
+  QByteArray bytes;
+  struct stat status;
+  if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+    if (status.st_size > kLongestInput) cannotRead(name, tooLong);
+    bytes.reserve(status.st_size);
+  }
+  const std::unique_ptr<char[]> part(new char[kReadPart]);
+  for (;;) {
+    const ssize_t got = ::read(fd, part.get(), kReadPart);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) cannotRead(name, systemReason(errno));
+    if (got == 0) break;
+    if (std::memchr(part.get(), 0, size_t(got)))
+      cannotRead(name, QStringLiteral("It holds a NUL byte, so it is not text."));
+    if (bytes.size() + got > kLongestInput) cannotRead(name, tooLong);
+    append(bytes, QByteArrayView(part.get(), got), dropReturns);
+  }
+  if (!isStandardInput(name)) ::close(fd);
+  return bytes;
+}
+
+// The bytes without the byte order mark that some editors put at a file's start.
+QByteArrayView withoutMark(QByteArrayView bytes) {
+  return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
+}
+
+// The text of a value given on the command line, whose bytes are kept in the argument as they
+// were given: decoded as browsers decode UTF-8, so a byte that is not UTF-8 becomes U+FFFD.
+QString argumentText(QStringView argument) {
+  return TextFromUtf8(platform::bytesOfName(argument));
+}
+
+// A number's text checked against its range and written as its panel writes it.
+QString numberText(const ScriptEntry& entry, const ScriptValue& value, const QString& text) {
   bool whole = false;
   const int number = text.trimmed().toInt(&whole);
   const bool ranged = value.minimum < value.maximum;
@@ -180,7 +244,32 @@ QString valueText(const ScriptEntry& entry, const ScriptValue& value, QString te
   return QString::number(number);
 }
 
-Values valuesFrom(const ScriptEntry& entry, const QStringList& settings) {
+// Sets the value from its text as the command line gives it: @FILE read, a list's CRs dropped as
+// its panel drops those of a pasted list, a text's final line break dropped, a number checked. A
+// list read from a file stays as it was read, in lists, and the generator reads it there a line
+// at a time.
+void setValue(Values& values, const ScriptEntry& entry, const ScriptValue& value, QStringView given,
+              QList<QByteArray>& lists) {
+  QString text;
+  if (given.startsWith(QLatin1String("@@"))) {
+    text = argumentText(given.sliced(1));
+  } else if (given.startsWith(QLatin1Char('@'))) {
+    const bool lines = value.kind == ValueKind::Lines;
+    QByteArray bytes = readBytes(given.sliced(1).toString(), lines);
+    if (lines) {
+      lists.append(std::move(bytes));
+      return values.setUtf8InPlace(value.id, withoutMark(lists.last()));
+    }
+    QByteArrayView read = withoutMark(bytes);
+    if (read.endsWith('\n')) read.chop(read.endsWith("\r\n") ? 2 : 1);
+    text = TextFromUtf8(read);
+  } else {
+    text = argumentText(given);
+  }
+  values.set(value.id, value.kind == ValueKind::Number ? numberText(entry, value, text) : text);
+}
+
+Values valuesFrom(const ScriptEntry& entry, const QStringList& settings, QList<QByteArray>& lists) {
   Values values = DefaultValues(entry);
   for (const QString& setting : settings) {
     const qsizetype equals = setting.indexOf(QLatin1Char('='));
@@ -195,38 +284,128 @@ Values valuesFrom(const ScriptEntry& entry, const QStringList& settings) {
                : QStringLiteral("%1 takes %2=TEXT, not \"%3\"")
                      .arg(ScriptId(entry), ids.join(QLatin1String("=TEXT, ")), setting));
     }
-    values.set(value->id, valueText(entry, *value, setting.mid(equals + 1)));
+    setValue(values, entry, *value, QStringView(setting).sliced(equals + 1), lists);
   }
   return values;
 }
 
-void writeToStandardOutput(const platform::FileParts& parts) {
-  for (QByteArrayView part = parts(); !part.isEmpty(); part = parts()) {
-    const char* data = part.data();
-    qsizetype left = part.size();
-    while (left > 0) {
-      const ssize_t written = ::write(STDOUT_FILENO, data, size_t(left));
-      if (written < 0 && errno == EINTR) continue;
-      if (written <= 0)
-        stop(kFileFailed, QStringLiteral("cannot write to standard output: %1")
-                              .arg(QString::fromLocal8Bit(std::strerror(errno))));
-      data += written;
-      left -= written;
-    }
+void writeToStandardOutput(QByteArrayView part) {
+  const char* data = part.data();
+  qsizetype left = part.size();
+  while (left > 0) {
+    const ssize_t written = ::write(STDOUT_FILENO, data, size_t(left));
+    if (written < 0 && errno == EINTR) continue;
+    if (written <= 0)
+      stop(kFileFailed,
+           QStringLiteral("cannot write to standard output: %1").arg(systemReason(errno)));
+    data += written;
+    left -= written;
   }
+}
+
+// The listing's bytes as Save to File writes them, a part at a time.
+QByteArray savedBytes(QStringView part) {
+  return platform::toWindows1252(part, QLatin1Char('\n'));
+}
+
+// The listing printed a part at a time as it is generated, never held whole.
+void printListing(Generator generator, const Values& values) {
+  PartsListing listing([](QStringView part) { writeToStandardOutput(savedBytes(part)); });
+  generator(values, listing);
+  listing.finish();
+}
+
+// The parts of a listing handed from the generator, on a thread of its own, to the file being
+// written, which asks for its bytes a part at a time: the generator waits while the part it gave
+// before is not yet taken, so no more than three parts are ever held.
+class PartsHandOver {
+ public:
+  struct Abandoned {};
+
+  // The generator's side. Raises Abandoned where the file is no longer being written.
+  void give(QByteArray part) {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return !next_ || abandoned_; });
+    if (abandoned_) throw Abandoned();
+    next_ = std::move(part);
+    changed_.notify_all();
+  }
+  // No more parts; with a failure, the listing is not whole.
+  void finish(std::exception_ptr failure) {
+    const std::lock_guard lock(mutex_);
+    finished_ = true;
+    failure_ = std::move(failure);
+    changed_.notify_all();
+  }
+
+  // The file's side: the next part, valid until the next call, and an empty one at the end.
+  // Raises the generator's failure, so that no file is written from part of a listing.
+  QByteArrayView take() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return next_ || finished_; });
+    if (!next_) {
+      if (failure_) std::rethrow_exception(failure_);
+      return {};
+    }
+    taken_ = std::move(*next_);
+    next_.reset();
+    changed_.notify_all();
+    return taken_;
+  }
+  void abandon() {
+    const std::lock_guard lock(mutex_);
+    abandoned_ = true;
+    changed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  std::optional<QByteArray> next_;
+  QByteArray taken_;
+  bool finished_ = false;
+  bool abandoned_ = false;
+  std::exception_ptr failure_;
+};
+
+// The listing written to the file as Save to File writes it, whole or not at all, as it is
+// generated: the careful writer takes its bytes a part at a time.
+void writeListing(Generator generator, const Values& values, const QString& output) {
+  PartsHandOver handOver;
+  std::thread generating([&] {
+    try {
+      PartsListing listing([&](QStringView part) { handOver.give(savedBytes(part)); });
+      generator(values, listing);
+      listing.finish();
+      handOver.finish(nullptr);
+    } catch (...) {
+      handOver.finish(std::current_exception());
+    }
+  });
+  try {
+    platform::writeFile(output, [&] { return handOver.take(); });
+  } catch (...) {
+    handOver.abandon();
+    generating.join();
+    throw;
+  }
+  generating.join();
 }
 
 void generate(const QString& name, bool today, const QStringList& settings, const QString& output) {
   const ScriptEntry& entry = scriptNamed(name);
-  const Values values = valuesFrom(entry, settings);
-  TextListing listing;
-  GeneratorFor(entry, today)(values, listing);
-  if (output.isEmpty())
-    return writeToStandardOutput(platform::toWindows1252InParts(listing.text(), QLatin1Char('\n')));
   try {
-    platform::writeFile(output, platform::toWindows1252InParts(listing.text(), QLatin1Char('\n')));
+    QList<QByteArray> lists;  // where the values read from files are kept while they are used
+    const Values values = valuesFrom(entry, settings, lists);
+    const Generator generator = GeneratorFor(entry, today);
+    if (output.isEmpty())
+      printListing(generator, values);
+    else
+      writeListing(generator, values, output);
   } catch (const platform::Error& error) {
     stop(kFileFailed, error.message());
+  } catch (const std::bad_alloc&) {
+    stop(kFileFailed, QStringLiteral("There is not enough memory for this listing."));
   }
 }
 
@@ -234,6 +413,10 @@ void generate(const QString& name, bool today, const QStringList& settings, cons
 
 void answerCommandLine(int argc, char** argv) {
   if (argc < 2) return;
+  // The arguments as the bytes they are: a file name that is not UTF-8 names that file, not the
+  // one whose name Qt's decoding would give (U+FFFD in place of each such byte).
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << platform::nameFromBytes(argv[i]);
   QCoreApplication command(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral(PACKAGE_NAME));
   QCoreApplication::setApplicationVersion(QStringLiteral(PACKAGE_VERSION));
@@ -267,7 +450,7 @@ void answerCommandLine(int argc, char** argv) {
     option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
   }
-  if (!parser.parse(QCoreApplication::arguments())) stop(kWrongCommandLine, parser.errorText());
+  if (!parser.parse(arguments)) stop(kWrongCommandLine, parser.errorText());
   if (parser.isSet(help)) parser.showHelp(kDone);
   if (parser.isSet(version)) {
     std::printf("%s %s\n%s", PACKAGE_NAME, PACKAGE_VERSION, kLicence);

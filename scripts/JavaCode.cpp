@@ -24,7 +24,60 @@ ScriptValue lines(const char* id, const char* caption, const char* byDefault) {
   return {L(id), QString::fromLatin1(caption), K::Lines, 0, 0, QString::fromLatin1(byDefault)};
 }
 
+// Writes the UTF-8 as UTF-16 from out on, which has room for one unit a byte, and returns where
+// it ends: the decoder of the WHATWG Encoding Standard.
+QChar* decodeUtf8(QByteArrayView utf8, QChar* out) {
+  const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
+  const auto* const end = in + utf8.size();
+  while (in < end) {
+    const unsigned char lead = *in++;
+    if (lead < 0x80) {
+      *out++ = QChar(char16_t(lead));
+      continue;
+    }
+    int needed = 0;
+    unsigned char lowest = 0x80, highest = 0xBF;  // what the next byte may be
+    char32_t c = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      needed = 1;
+      c = lead & 0x1F;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      needed = 2;
+      c = lead & 0x0F;
+      if (lead == 0xE0) lowest = 0xA0;   // no overlong form
+      if (lead == 0xED) highest = 0x9F;  // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      needed = 3;
+      c = lead & 0x07;
+      if (lead == 0xF0) lowest = 0x90;
+      if (lead == 0xF4) highest = 0x8F;  // nothing past U+10FFFF
+    }
+    // The first byte that does not go on with the sequence ends it unread: what came before it
+    // is one U+FFFD, and that byte starts afresh.
+    for (; needed > 0 && in < end && *in >= lowest && *in <= highest; --needed) {
+      c = c << 6 | (*in++ & 0x3F);
+      lowest = 0x80;
+      highest = 0xBF;
+    }
+    if (needed > 0 || lead < 0xC2 || lead > 0xF4) {
+      *out++ = QChar::ReplacementCharacter;
+    } else if (QChar::requiresSurrogates(c)) {
+      *out++ = QChar(QChar::highSurrogate(c));
+      *out++ = QChar(QChar::lowSurrogate(c));
+    } else {
+      *out++ = QChar(char16_t(c));
+    }
+  }
+  return out;
+}
+
 }  // namespace
+
+QString TextFromUtf8(QByteArrayView utf8) {
+  QString text(utf8.size(), Qt::Uninitialized);
+  text.truncate(decodeUtf8(utf8, text.data()) - text.constData());
+  return text;
+}
 
 const std::array<ScriptEntry, 12>& Catalogue() {
   // clang-format off
@@ -87,7 +140,7 @@ const ScriptValue* ValueNamed(const ScriptEntry& entry, QAnyStringView id) {
 
 QString Values::operator[](QLatin1StringView id) const {
   const Text text = texts_.value(id);
-  return text.utf8.isEmpty() ? text.text : QString::fromUtf8(text.utf8);
+  return text.utf8.isEmpty() ? text.text : TextFromUtf8(text.utf8);
 }
 
 qsizetype Values::linesWithText(QLatin1StringView id) const {
@@ -111,14 +164,17 @@ qsizetype Values::linesWithText(QLatin1StringView id) const {
 }
 
 QStringView Values::decoded(QByteArrayView utf8, QString& buffer) {
-  // Every byte stays a character: a mark at the start is kept, a sequence cut at the line's end
-  // becomes a replacement character, as when the whole text is decoded.
+  // A mark at the start is kept, a sequence cut at the line's end becomes a replacement
+  // character, as when the whole text is decoded. Qt's decoder is the faster one; only a line it
+  // found not to be valid UTF-8 (or that holds U+FFFD itself) is decoded again, as browsers do.
   QStringDecoder decoder(QStringDecoder::Utf8,
                          QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-  const qsizetype room = decoder.requiredSpace(utf8.size());
+  const qsizetype room = std::max(decoder.requiredSpace(utf8.size()), utf8.size());
   if (buffer.size() < room) buffer.resize(room);
   const QChar* end = decoder.appendToBuffer(buffer.data(), utf8);
-  return QStringView(buffer.constData(), end - buffer.constData());
+  const QStringView text(buffer.constData(), end - buffer.constData());
+  if (!text.contains(QChar::ReplacementCharacter)) return text;
+  return QStringView(buffer.constData(), decodeUtf8(utf8, buffer.data()) - buffer.constData());
 }
 
 Values DefaultValues(const ScriptEntry& entry) {

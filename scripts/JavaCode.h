@@ -80,6 +80,11 @@ void Values::forEachLine(QLatin1StringView id, Line line) const {
   splitLines(text.utf8, '\n', [&](QByteArrayView each) { line(decoded(each, buffer)); });
 }
 
+// UTF-8 as text, decoded as browsers decode a page (the WHATWG Encoding Standard's decoder): each
+// maximal part of a sequence that is not valid UTF-8 becomes one U+FFFD, where Qt's own decoder
+// gives one for each byte of a sequence cut short; a byte order mark stays a character.
+QString TextFromUtf8(QByteArrayView utf8);
+
 using Generator = void (*)(const Values& values, Listing& code);
 
 struct ScriptEntry {

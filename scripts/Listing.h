@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringView>
+#include <functional>
+#include <utility>
 
 class Listing {
  public:
@@ -43,4 +45,37 @@ class TextListing final : public Listing {
  private:
   QString text_;
   int count_ = 0;
+};
+
+// A listing given away a part at a time, for a long listing on its way to a file or a stream, so
+// that it is never held whole: its lines, each followed by '\n', are gathered until they hold at
+// least partLength characters, and that part goes to the receiver, whole lines only. finish()
+// gives what is left, if anything. A part's view is valid only during the receiver's call.
+class PartsListing final : public Listing {
+ public:
+  using Receiver = std::function<void(QStringView part)>;
+  explicit PartsListing(Receiver receiver, qsizetype partLength = 1 << 20)
+      : receiver_(std::move(receiver)), partLength_(partLength) {
+    part_.reserve(partLength);
+  }
+  void finish() {
+    if (!part_.isEmpty()) giveAway();
+  }
+
+ protected:
+  void addLine(QStringView line) override {
+    part_ += line;
+    part_ += QLatin1Char('\n');
+    if (part_.size() >= partLength_) giveAway();
+  }
+
+ private:
+  void giveAway() {
+    receiver_(part_);
+    part_.resize(0);  // keeps its room for the next part
+  }
+
+  Receiver receiver_;
+  qsizetype partLength_;
+  QString part_;
 };

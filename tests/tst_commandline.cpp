@@ -195,7 +195,7 @@ class CommandLineTest : public QObject {
         << QStringList{"--list", "more"} << 2 << "unexpected argument \"more\"";
     QTest::newRow("an unreadable file")
         << QStringList{"--generate", "random", "--set", "addresses=@/nonexistent/list.txt"} << 1
-        << "cannot read \"/nonexistent/list.txt\": No such file or directory";
+        << "Cannot read file \"/nonexistent/list.txt\". No such file or directory";
     QTest::newRow("an output that cannot be created")
         << QStringList{"--generate", "random", "--output", "/nonexistent/page.html"} << 1
         << "Cannot create file \"/nonexistent/page.html\". No such file or directory";
