@@ -48,6 +48,12 @@ bool isSameFolder(const PrivateFolder& one, const PrivateFolder& other) {
          sameFile(first, second);
 }
 
+[[noreturn]] void cannotCreate(const PrivateFolder& folder, const QByteArray& name, int error) {
+  throw Error(QStringLiteral("Cannot create file \"%1\". %2")
+                  .arg(shownName(folder.path() + QLatin1Char('/') + nameFromBytes(name)),
+                       QString::fromLocal8Bit(std::strerror(error))));
+}
+
 enum class Take { NewFile, ExistingFile };
 
 // Locks the named plain file of the folder: with Take::NewFile one made here and now, readable by
@@ -62,14 +68,20 @@ Held lockFile(const PrivateFolder& folder, const QByteArray& name, Take take) {
   const int fd = ::openat(folder.descriptor(), name.constData(), flags, 0600);
   if (fd < 0) {
     if (take == Take::ExistingFile || errno == EEXIST) return none;
-    throw Error(QStringLiteral("Cannot create file \"%1\". %2")
-                    .arg(shownName(folder.path() + QLatin1Char('/') + nameFromBytes(name)),
-                         QString::fromLocal8Bit(std::strerror(errno))));
+    cannotCreate(folder, name, errno);
   }
   Held lock(fd);
   struct stat locked, named;
-  if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode) || ::flock(fd, LOCK_EX | LOCK_NB) != 0)
+  if (::fstat(fd, &locked) != 0 || !S_ISREG(locked.st_mode)) return none;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    // A new file that cannot be locked at all (a file system without locks) is not left behind.
+    if (take == Take::NewFile && errno != EWOULDBLOCK) {
+      const int error = errno;
+      ::unlinkat(folder.descriptor(), name.constData(), 0);
+      cannotCreate(folder, name, error);
+    }
     return none;
+  }
   if (::fstatat(folder.descriptor(), name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
       !sameFile(locked, named))
     return none;
