@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <algorithm>
-#include <chrono>
 
 #include "forms/Main.h"
 #include "platform/Application.h"
@@ -17,17 +16,15 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-std::function<qint64()> clockHook;
+std::function<TForm1::Clock::time_point()> clockHook;
 
-qint64 now() {
-  if (clockHook) return clockHook();
-  using namespace std::chrono;
-  return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+TForm1::Clock::time_point now() {
+  return clockHook ? clockHook() : TForm1::Clock::now();
 }
 
 }  // namespace
 
-void TForm1::setClockHook(std::function<qint64()> hook) {
+void TForm1::setClockHook(std::function<Clock::time_point()> hook) {
   clockHook = std::move(hook);
 }
 
@@ -71,7 +68,8 @@ bool TForm1::event(QEvent* e) {
 
 void TForm1::startTimerForTheRest() {
   if (!mainWindowExists_ || !firstPainted_ || !isVisible()) return;
-  Timer1->setInterval(int(std::max<qint64>(0, kShownFor - (now() - *firstPainted_))));
+  const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(now() - *firstPainted_);
+  Timer1->setInterval(int(std::max<qint64>(0, kShownFor - shown.count())));
   Timer1->setEnabled(true);
 }
 

@@ -6,7 +6,7 @@
 // never shows again. It hands over only once the program says the main window exists, however
 // long the first paint and the building of the other windows take.
 
-#include <QtGlobal>
+#include <chrono>
 #include <functional>
 #include <optional>
 
@@ -27,16 +27,17 @@ class TForm1 : public platform::Form {
   // timer counts what is left of the 2500 ms since the first paint.
   void allowHandOver();
 
-  // The clock the splash counts by, in milliseconds, for a test that makes the main window take
-  // as long to build as it likes; nullptr brings back the steady clock.
-  static void setClockHook(std::function<qint64()> now);
+  // The clock the splash counts by, for a test that makes the main window take as long to build
+  // as it likes; nullptr brings back the steady clock.
+  using Clock = std::chrono::steady_clock;
+  static void setClockHook(std::function<Clock::time_point()> now);
 
  protected:
   bool event(QEvent* event) override;
 
  private:
   static constexpr int kShownFor = 2500;
-  std::optional<qint64> firstPainted_;  // on the clock
+  std::optional<Clock::time_point> firstPainted_;
   bool mainWindowExists_ = false;
   bool clickedEarly_ = false;
   void startTimerForTheRest();

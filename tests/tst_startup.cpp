@@ -177,21 +177,22 @@ class StartupTest : public QObject {
   void theSplashStaysItsTimeFromItsFirstPaint() {
     QFETCH(int, building);
     QFETCH(int, left);
-    qint64 now = 100000;
+    using namespace std::chrono_literals;
+    TForm1::Clock::time_point now{100s};
     TForm1::setClockHook([&now] { return now; });
     const auto sameClock = qScopeGuard([] { TForm1::setClockHook(nullptr); });
     Form2->hide();
     delete Form1;
     Form1 = new TForm1;
     counter.shows = 0;
-    now += 700;  // from its creation to its first paint
+    now += 700ms;  // from its creation to its first paint
     PaintCounter paints;
     Form1->installEventFilter(&paints);
     Form1->show();
     QTRY_VERIFY(paints.paints > 0);
-    now += building / 2;
+    now += std::chrono::milliseconds(building / 2);
     Form1->repaint();
-    now += building - building / 2;
+    now += std::chrono::milliseconds(building - building / 2);
     Form1->allowHandOver();
     QVERIFY(Form1->Timer1->Enabled());
     QCOMPARE(Form1->Timer1->Interval(), left);
