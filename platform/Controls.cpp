@@ -96,22 +96,30 @@ void Bevel::paintEvent(QPaintEvent*) {
   const QColor light = palette().color(QPalette::Light);
   const QColor first = style_ == Style::Lowered ? shadow : light;
   const QColor second = style_ == Style::Lowered ? light : shadow;
-  // Each line is whole device pixels thick, as thick as one logical pixel rounds to: lines of a
-  // logical pixel at a fractional scale would share a device pixel and hide one another.
-  const qreal scale = devicePixelRatioF();
+  // Drawn in the pixels of the device painted on (a window's backing store, or an image a
+  // widget is rendered into), whose scale is not always the widget's own. Each line is whole
+  // device pixels thick, as thick as one logical pixel rounds to: lines of a logical pixel at a
+  // fractional scale would share a device pixel and hide one another. The edges are where the
+  // bevel's own edges fall among the device's pixels, each rounded on its own: a place between
+  // two pixels with a rounded width would end a pixel short of what the bevel touches, or past it.
+  const QTransform device = painter.deviceTransform();
+  const qreal scale = device.m11();
+  const QPointF origin = device.map(QPointF(0, 0));
   const int line = std::max(1, int(std::lround(scale)));
-  painter.scale(1 / scale, 1 / scale);
-  const int width = int(std::lround(this->width() * scale));
-  const int height = int(std::lround(this->height() * scale));
+  painter.setTransform(device.inverted(), true);
+  const auto edge = [](qreal pixels) { return int(std::lround(pixels)); };
+  const int left = edge(origin.x()), top = edge(origin.y());
+  const int width = edge(origin.x() + this->width() * scale) - left;
+  const int height = edge(origin.y() + this->height() * scale) - top;
   if (shape_ == Shape::TopLine) {
-    painter.fillRect(0, 0, width, line, first);
-    painter.fillRect(0, line, width, line, second);
+    painter.fillRect(left, top, width, line, first);
+    painter.fillRect(left, top + line, width, line, second);
     return;
   }
-  painter.fillRect(0, 0, width, line, first);
-  painter.fillRect(0, 0, line, height, first);
-  painter.fillRect(width - line, 0, line, height, second);
-  painter.fillRect(0, height - line, width, line, second);
+  painter.fillRect(left, top, width, line, first);
+  painter.fillRect(left, top, line, height, first);
+  painter.fillRect(left + width - line, top, line, height, second);
+  painter.fillRect(left, top + height - line, width, line, second);
 }
 
 Image::Image(QWidget* parent, const QString& picture, int left, int top)

@@ -83,6 +83,7 @@ class Bevel : public QWidget {
   enum class Shape { Box, TopLine };
   enum class Style { Lowered, Raised };
   Bevel(QWidget* parent, Shape shape, Style style, Bounds bounds);
+  Shape shape() const { return shape_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -100,6 +100,61 @@ class HiDpiTest : public QObject {
     QVERIFY(inkIn(image, line, dark) >= image.width() * int(scale));
   }
 
+  // A bevel's lines lie at the device pixels where its edges fall in its window, at fractional
+  // scales too, so that a bevel reaches what it touches in the design (the Source Code window's
+  // frame its window's right edge, the main window's separator the frame below it): no pixel
+  // short of it, none past it. Each window whole, its bevels in their places, as this screen
+  // shows it (CTest runs this on screens of scale 1.25, 1.45 and 1.5 too) and rendered for
+  // other scales.
+  void bevelsReachTheirEdgesAtEveryScale_data() {
+    QTest::addColumn<qreal>("scale");
+    QTest::newRow("this screen") << 0.0;
+    for (qreal scale : {1.25, 1.45, 1.5, 2.0}) QTest::addRow("rendered at %gx", scale) << scale;
+  }
+  void bevelsReachTheirEdgesAtEveryScale() {
+    QFETCH(qreal, scale);
+    const bool onScreen = scale == 0;
+    if (onScreen) scale = Form2->devicePixelRatioF();
+    const int line = std::max(1, int(std::lround(scale)));
+    const auto at = [scale](int logical) { return int(std::lround(logical * scale)); };
+    int bevels = 0;
+    for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)}) {
+      const QImage image = onScreen ? window->grab().toImage() : renderedAt(window, scale);
+      const QRgb light = window->palette().color(QPalette::Light).rgb();
+      const QRgb dark = window->palette().color(QPalette::Dark).rgb();
+      for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        const auto* bevel = dynamic_cast<platform::Bevel*>(control);
+        if (!bevel) continue;
+        ++bevels;
+        const QRect place = bevel->geometry();
+        const int left = at(place.left()), top = at(place.top());
+        const int right = std::min(at(place.left() + place.width()), image.width());
+        const int bottom = std::min(at(place.top() + place.height()), image.height());
+        const QRgb first = image.pixel(left, top);
+        QVERIFY(first == light || first == dark);
+        const QRgb second = first == light ? dark : light;
+        const int midX = (left + right) / 2, midY = (top + bottom) / 2;
+        const QString where = QString("%1 at %2x, bevel %3,%4 %5x%6")
+                                  .arg(window->windowTitle())
+                                  .arg(scale)
+                                  .arg(place.x())
+                                  .arg(place.y())
+                                  .arg(place.width())
+                                  .arg(place.height());
+        QVERIFY2(inkIn(image, QRect(midX, top, 1, line), first) == line, qPrintable(where));
+        if (bevel->shape() == platform::Bevel::Shape::Box) {
+          QVERIFY2(inkIn(image, QRect(right - line, midY, line, 1), second) == line,
+                   qPrintable(where + " (right)"));
+          QVERIFY2(inkIn(image, QRect(midX, bottom - line, 1, line), second) == line,
+                   qPrintable(where + " (bottom)"));
+          QVERIFY2(inkIn(image, QRect(left, midY, line, 1), first) == line,
+                   qPrintable(where + " (left)"));
+        }
+      }
+    }
+    QCOMPARE(bevels, 4);
+  }
+
   // At 1x every button's caption keeps a pixel from its focus ring on both sides: the ring as
   // the style places it, the caption where its pixels are.
   void captionsKeepAPixelFromTheFocusRing() {
