@@ -85,16 +85,10 @@ void Memo::changedUnrecorded() {
   wrapForLength();
 }
 
-int Memo::listLines() const {
-  // As Lines counts them, from what Scintilla holds (Lines.Count() would first put in lines not
-  // yet there, and this runs while they go in): a final line break adds no line.
-  const long length = SendScintilla(SCI_GETLENGTH);
-  const bool lastEmpty = length == 0 || SendScintilla(SCI_GETCHARAT, length - 1) == '\n';
-  return lastEmpty ? lines() - 1 : lines();
-}
-
 void Memo::wrapForLength() {
-  const bool wrap = wraps_ && listLines() <= kMostLinesWrapped;
+  // What Scintilla holds: Lines.Count() would first put in lines not yet there, and this runs
+  // while they go in.
+  const bool wrap = wraps_ && heldLines() <= kMostLinesWrapped;
   if (wrap == (wrapMode() != WrapNone)) return;
   setWrapMode(wrap ? WrapWord : WrapNone);
   // QScintilla keeps the layout of every line of a wrapping view (some 500 bytes a line); the

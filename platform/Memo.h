@@ -46,8 +46,6 @@ class Memo : public TextView {
     bool undo;
   };
   void applyFont();
-  // The number of the list's lines.
-  int listLines() const;
   // Wraps words where it wraps and the text is not too long to wrap: at once, or once the edit
   // under way is made (before Scintilla, idle, starts wrapping what it inserted).
   void wrapForLength();

@@ -122,12 +122,7 @@ void TextLines::Clear() {
 
 int TextLines::Count() const {
   view_.flush();
-  const int lines = view_.lines();
-  const long length = view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-  // The text ends in a line break, or is empty: its last line holds nothing.
-  const bool lastEmpty =
-      length == 0 || view_.SendScintilla(QsciScintillaBase::SCI_GETCHARAT, length - 1) == '\n';
-  return lastEmpty ? lines - 1 : lines;
+  return view_.heldLines();
 }
 
 QString TextLines::operator[](int index) const {
@@ -271,6 +266,13 @@ long TextView::positionOf(int offset) const {
 
 int TextView::characterCount() const {
   return offsetOf(SendScintilla(SCI_GETLENGTH));
+}
+
+int TextView::heldLines() const {
+  const long length = SendScintilla(SCI_GETLENGTH);
+  // The text ends in a line break, or is empty: its last line holds nothing.
+  const bool lastEmpty = length == 0 || SendScintilla(SCI_GETCHARAT, length - 1) == '\n';
+  return lastEmpty ? lines() - 1 : lines();
 }
 
 void TextView::tellOfEdit(int type, long position, long length) {

@@ -113,6 +113,8 @@ class TextView : public QsciScintilla {
   int offsetOf(long position) const;
   long positionOf(int offset) const;
   int characterCount() const;
+  // The lines of what Scintilla holds now, as Lines counts them: a final line break adds none.
+  int heldLines() const;
 
  protected:
   bool event(QEvent* event) override;
