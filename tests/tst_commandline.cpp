@@ -4,11 +4,18 @@
 // forms, at its defaults and with hostile values, is byte for byte what the window's Generate
 // Code and Save to File give for the same values; --list names every value; --output writes
 // through the careful writer; a wrong command line and a file that cannot be read or written end
-// with one line on standard error and statuses 2 and 1.
+// with one line on standard error and statuses 2 and 1; @FILE is read as a save walks its path,
+// refusing a link planted by another user, a NUL byte and what is too long; names and text keep
+// the bytes given.
 
+#include <fcntl.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "TestMain.h"
@@ -21,18 +28,49 @@ struct Run {
   QByteArray out, err;
 };
 
-// Runs the program with no display at all, so that a window or a platform plugin would fail it.
-Run run(const QStringList& arguments, const QByteArray& input = {}) {
+// Runs the program, or another that runs it, with no display at all, so that a window or a
+// platform plugin would fail it.
+Run runThrough(const QString& command, const QStringList& arguments, const QByteArray& input = {}) {
   QProcess program;
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) environment.remove(name);
   environment.insert("QT_QPA_PLATFORM", "xcb");
   program.setProcessEnvironment(environment);
-  program.start(PROGRAM_PATH, arguments);
+  program.start(command, arguments);
   program.write(input);
   program.closeWriteChannel();
   program.waitForFinished(60000);
   return {program.exitCode(), program.readAllStandardOutput(), program.readAllStandardError()};
+}
+
+Run run(const QStringList& arguments, const QByteArray& input = {}) {
+  return runThrough(PROGRAM_PATH, arguments, input);
+}
+
+// Runs the program with arguments given as bytes, which need not be UTF-8 (QProcess would pass
+// the UTF-8 of a text): the shell makes each with printf from octal escapes.
+Run runWithBytes(const QList<QByteArray>& arguments, const QString& redirection = {}) {
+  QString script = "exec \"$0\"";
+  for (const QByteArray& argument : arguments) {
+    QString escaped;
+    for (const char c : argument) escaped += QString::asprintf("\\%03o", unsigned(uchar(c)));
+    script += " \"$(printf '" + escaped + "')\"";
+  }
+  return runThrough("/bin/sh", {"-c", script + ' ' + redirection, PROGRAM_PATH});
+}
+
+// A file's bytes, and writing them, by a name that is bytes.
+QByteArray bytesAt(const QByteArray& path) {
+  QFile file;
+  const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) return "missing";
+  return file.readAll();
+}
+void writeAt(const QByteArray& path, const QByteArray& bytes) {
+  QFile file;
+  const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  QVERIFY(fd >= 0 && file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle));
+  QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // Values that any careless quoting would let out of their place, for each kind.
@@ -69,6 +107,19 @@ QByteArray savedByTheWindow(const ScriptEntry& entry, bool today, const QStringL
   QTemporaryDir dir;
   Form3->Memo1->Lines.SaveToFile(dir.filePath("saved.html"));
   return fileBytes(dir.filePath("saved.html"));
+}
+
+QStringList defaultsOf(const ScriptEntry& entry) {
+  QStringList defaults;
+  for (const ScriptValue& value : entry.values) defaults << value.defaultText;
+  return defaults;
+}
+
+// The ordinary user's id and group for a run of the program as that user.
+std::optional<std::pair<uid_t, gid_t>> userNamed(const char* name) {
+  const passwd* user = ::getpwnam(name);
+  if (!user) return std::nullopt;
+  return std::pair(user->pw_uid, user->pw_gid);
 }
 
 }  // namespace
@@ -117,11 +168,55 @@ class CommandLineTest : public QObject {
     const QByteArray window = savedByTheWindow(entry, today, texts);
     QVERIFY(!window.isEmpty());
     QVERIFY2(printed.out == window, qPrintable(QString::fromLatin1(printed.out.left(2000))));
-    typeIntoPanel(entry, [&] {
-      QStringList defaults;
-      for (const ScriptValue& value : entry.values) defaults << value.defaultText;
-      return defaults;
-    }());
+    typeIntoPanel(entry, defaultsOf(entry));
+  }
+
+  // A number at either end of its range is taken, as its panel takes it; one past either end is
+  // refused.
+  void numbersAtTheEndsOfTheirRangesAreTaken_data() {
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("number");
+    QTest::addColumn<bool>("taken");
+    for (const ScriptEntry& entry : Catalogue())
+      for (const ScriptValue& value : entry.values) {
+        if (value.kind != ValueKind::Number || value.minimum >= value.maximum) continue;
+        const auto add = [&](const char* where, int number, bool taken) {
+          QTest::addRow("%s, %s %d", qPrintable(ScriptId(entry)), where, number)
+              << entry.position << QString(value.id) << number << taken;
+        };
+        add("top", value.maximum, true);
+        add("bottom", value.minimum, true);
+        add("past the top", value.maximum + 1, false);
+        add("below the bottom", value.minimum - 1, false);
+      }
+  }
+  void numbersAtTheEndsOfTheirRangesAreTaken() {
+    QFETCH(int, position);
+    QFETCH(QString, id);
+    QFETCH(int, number);
+    QFETCH(bool, taken);
+    const ScriptEntry& entry = Catalogue()[position];
+    const Run generated =
+        run({"--generate", ScriptId(entry), "--set", id + '=' + QString::number(number)});
+    if (!taken) {
+      const ScriptValue* value = ValueNamed(entry, id);
+      QCOMPARE(generated.status, 2);
+      QCOMPARE(QString::fromUtf8(generated.err),
+               QString("snippetron-ii: %1's %2 is a whole number from %3 to %4, not \"%5\"\n")
+                   .arg(ScriptId(entry), id)
+                   .arg(value->minimum)
+                   .arg(value->maximum)
+                   .arg(number));
+      return;
+    }
+    QStringList texts = defaultsOf(entry);
+    for (qsizetype i = 0; i < entry.values.size(); ++i)
+      if (entry.values[i].id == id) texts[i] = QString::number(number);
+    QCOMPARE(generated.err, QByteArray());
+    QCOMPARE(generated.status, 0);
+    QCOMPARE(generated.out, savedByTheWindow(entry, false, texts));
+    typeIntoPanel(entry, defaultsOf(entry));
   }
 
   void listNamesEveryScriptAndValue() {
@@ -164,6 +259,255 @@ class CommandLineTest : public QObject {
     struct stat status;
     QCOMPARE(::stat(qPrintable(page), &status), 0);
     QCOMPARE(status.st_mode & 07777, 0640u);
+  }
+
+  // A value read from a file loses the CR of each CR LF, also where a CR LF falls across two of
+  // the parts it is read in (a MiB each), and a byte order mark at its start: a text its final
+  // line break, a list every CR. The same text given on standard input without them is the
+  // witness.
+  void crLfAndMarksOfFilesAreDropped_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("a text ending in CR LF")
+        << "confirm-entry"
+        << "question" << QByteArray("Come in?\r\n") << QByteArray("Come in?");
+    QTest::newRow("a text with a mark and CR LF")
+        << "confirm-entry"
+        << "question" << QByteArray("\xEF\xBB\xBF\xC3\xA9t\xC3\xA9\r\n")
+        << QByteArray("\xC3\xA9t\xC3\xA9");
+    QTest::newRow("a list with CR LF") << "random-page"
+                                       << "addresses" << QByteArray("a.html\r\n\r\nb.html\r\n")
+                                       << QByteArray("a.html\n\nb.html\n");
+    QTest::newRow("a list with a mark and CR LF") << "random-page"
+                                                  << "addresses"
+                                                  << QByteArray(
+                                                         "\xEF\xBB\xBF"
+                                                         "a.html\r\nb.html")
+                                                  << QByteArray("a.html\nb.html");
+    // Lines of 16 bytes with CR LF: the CR of the 65536th is the first MiB's last byte.
+    QByteArray across = "0", without = "0";
+    for (int i = 0; i < 70000; ++i) {
+      const QByteArray line = QByteArray::number(i).rightJustified(9, '0') + ".html";
+      across += line + "\r\n";
+      without += line + "\n";
+    }
+    QCOMPARE(across.at((1 << 20) - 1), '\r');
+    QTest::newRow("a list with a CR LF across two parts") << "random-page"
+                                                          << "addresses" << across << without;
+  }
+  void crLfAndMarksOfFilesAreDropped() {
+    QFETCH(QString, script);
+    QFETCH(QString, id);
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, text);
+    QTemporaryDir dir;
+    platform::writeFile(dir.filePath("value.txt"), file);
+    const Run fromFile =
+        run({"--generate", script, "--set", id + "=@" + dir.filePath("value.txt")});
+    QCOMPARE(fromFile.err, QByteArray());
+    QCOMPARE(fromFile.status, 0);
+    const Run fromInput = run({"--generate", script, "--set", id + "=@-"}, text);
+    QCOMPARE(fromInput.status, 0);
+    QVERIFY(!fromFile.out.isEmpty());
+    QVERIFY(!fromFile.out.contains("%0D") && !fromFile.out.contains("\\r"));
+    QCOMPARE(fromFile.out, fromInput.out);
+  }
+
+  // The kernel's own links to what the program was given open as they are: standard input through
+  // /dev/stdin, a descriptor through /dev/fd/N (a shell's <(command)).
+  void kernelLinksToDescriptorsAreRead() {
+    const QByteArray list = "one.html\ntwo.html\n";
+    const Run fromInput = run({"--generate", "random", "--set", "addresses=@-"}, list);
+    QCOMPARE(fromInput.status, 0);
+    QVERIFY(fromInput.out.contains("page[1]=\"two.html\";"));
+    const Run fromStdin = run({"--generate", "random", "--set", "addresses=@/dev/stdin"}, list);
+    QCOMPARE(fromStdin.err, QByteArray());
+    QCOMPARE(fromStdin.out, fromInput.out);
+    const Run fromDescriptor =
+        runWithBytes({"--generate", "random", "--set", "addresses=@/dev/fd/3"},
+                     "3<<'EOF'\none.html\ntwo.html\nEOF");
+    QCOMPARE(fromDescriptor.err, QByteArray());
+    QCOMPARE(fromDescriptor.out, fromInput.out);
+  }
+
+  // A link that another user planted in a folder that others may write is not followed, for root
+  // or an ordinary user, whether it stands for the file or for a folder on its way; a link of the
+  // reader's own is.
+  void plantedLinksAreNotFollowed_data() {
+    QTest::addColumn<QByteArray>("reader");
+    QTest::addColumn<QByteArray>("planter");
+    QTest::addColumn<bool>("toFolder");
+    QTest::addColumn<bool>("refused");
+    QTest::newRow("root, a file's link that nobody planted")
+        << QByteArray("root") << QByteArray("nobody") << false << true;
+    QTest::newRow("root, a folder's link that nobody planted")
+        << QByteArray("root") << QByteArray("nobody") << true << true;
+    QTest::newRow("root, a link of root's own")
+        << QByteArray("root") << QByteArray("root") << false << false;
+    QTest::newRow("an ordinary user, a file's link that another planted")
+        << QByteArray("nobody") << QByteArray("daemon") << false << true;
+    QTest::newRow("an ordinary user, a folder's link that another planted")
+        << QByteArray("nobody") << QByteArray("daemon") << true << true;
+    QTest::newRow("an ordinary user, a link of its own")
+        << QByteArray("nobody") << QByteArray("nobody") << false << false;
+  }
+  void plantedLinksAreNotFollowed() {
+    QFETCH(QByteArray, reader);
+    QFETCH(QByteArray, planter);
+    QFETCH(bool, toFolder);
+    QFETCH(bool, refused);
+    if (::geteuid() != 0) QSKIP("planting a link in another user's name takes root");
+    const auto reading = userNamed(reader), planting = userNamed(planter);
+    if (!reading || !planting) QSKIP("no such user here");
+    const QString setpriv = QStandardPaths::findExecutable("setpriv");
+    if (reading->first != 0 && setpriv.isEmpty()) QSKIP("no setpriv to run as another user");
+    // The list is one that the reader may read, so that only the link can keep it out.
+    QTemporaryDir world;
+    QVERIFY(::chmod(qPrintable(world.path()), 0755) == 0);
+    QVERIFY(QDir(world.path()).mkpath("real") && QDir(world.path()).mkpath("shared"));
+    QVERIFY(::chmod(qPrintable(world.filePath("shared")), 01777) == 0);
+    platform::writeFile(world.filePath("real/list.txt"), "secret.html\n");
+    const QString link = world.filePath("shared/list");
+    QVERIFY(QFile::link(world.filePath(toFolder ? "real" : "real/list.txt"), link));
+    QVERIFY(::lchown(qPrintable(link), planting->first, planting->second) == 0);
+    const QString path = toFolder ? link + "/list.txt" : link;
+    QStringList command{PROGRAM_PATH, "--generate", "random", "--set", "addresses=@" + path};
+    if (reading->first != 0) {
+      command.prepend("--clear-groups");
+      command.prepend(QString("--regid=%1").arg(reading->second));
+      command.prepend(QString("--reuid=%1").arg(reading->first));
+      if (runThrough(setpriv, {command[0], command[1], command[2], "test", "-r",
+                               world.filePath("real/list.txt")})
+              .status != 0)
+        QSKIP("the ordinary user cannot reach the temporary folder");
+    }
+    const QString program = command.takeFirst();
+    const Run read = runThrough(reading->first != 0 ? setpriv : program,
+                                reading->first != 0 ? QStringList{program} + command : command);
+    if (!refused) {
+      QCOMPARE(read.err, QByteArray());
+      QVERIFY(read.out.contains("page[0]=\"secret.html\";"));
+      return;
+    }
+    QCOMPARE(read.status, 1);
+    QCOMPARE(read.out, QByteArray());
+    const QString message = QString::fromUtf8(read.err);
+    QVERIFY2(message.startsWith("snippetron-ii: Cannot read file \"" + path + "\". ") &&
+                 message.contains("a symbolic link that another user made") &&
+                 message.count('\n') == 1 && message.endsWith('\n'),
+             qPrintable(message));
+  }
+
+  // What cannot be text, or is longer than any value may be, ends the program with one line
+  // and status 1 as soon as it is seen: a NUL byte (an endless /dev/zero, a file with one past
+  // its first MiB), a file of more than 4 GiB.
+  void endlessOrOverlongInputsEndWithOneLine_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QString>("file");  // a name in the test's folder, or an absolute path
+    QTest::addColumn<QString>("reason");
+    const QString notText = "It holds a NUL byte, so it is not text.";
+    QTest::newRow("a list from /dev/zero") << "random"
+                                           << "addresses"
+                                           << "/dev/zero" << notText;
+    QTest::newRow("a text from /dev/zero") << "conf"
+                                           << "question"
+                                           << "/dev/zero" << notText;
+    QTest::newRow("a NUL past the first MiB") << "random"
+                                              << "addresses"
+                                              << "late-nul.txt" << notText;
+    QTest::newRow("a file past 4 GiB") << "random"
+                                       << "addresses"
+                                       << "long.txt"
+                                       << "It holds more than 4 GiB, the most a value may take.";
+  }
+  void endlessOrOverlongInputsEndWithOneLine() {
+    QFETCH(QString, script);
+    QFETCH(QString, id);
+    QFETCH(QString, file);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString path = file.startsWith('/') ? file : dir.filePath(file);
+    if (file == "late-nul.txt")
+      platform::writeFile(path, QByteArray((1 << 20) + 5, 'a') + '\0' + "\n");
+    if (file == "long.txt") {
+      QFile sparse(path);
+      if (!sparse.open(QIODevice::WriteOnly) || !sparse.resize((qint64(4) << 30) + 1))
+        QSKIP("the temporary folder takes no sparse file of 4 GiB");
+    }
+    const Run failed = run({"--generate", script, "--set", id + "=@" + path});
+    QCOMPARE(QString::fromUtf8(failed.err),
+             "snippetron-ii: Cannot read file \"" + path + "\". " + reason + "\n");
+    QCOMPARE(failed.status, 1);
+    QCOMPARE(failed.out, QByteArray());
+  }
+
+  // Names reach the file system as the bytes given, also where they are not UTF-8: the file of
+  // that name is written or read, never the one whose name holds U+FFFD in their place, and a
+  // message shows such a byte escaped.
+  void namesAreTheBytesGiven() {
+    QTemporaryDir dir;
+    const QByteArray folder = QFile::encodeName(dir.path()) + '/', replacement = "\xEF\xBF\xBD";
+    // QTemporaryDir finds no file whose name is not UTF-8, to remove it.
+    const auto removeNotUtf8 = qScopeGuard([&] {
+      for (const char* name : {"\xFE.txt", "\xFF.html"}) ::unlink((folder + name).constData());
+    });
+    writeAt(folder + replacement + ".html", "old");
+    writeAt(folder + replacement + ".txt", "theirs.html\n");
+    writeAt(folder + "\xFE.txt", "mine.html\n");
+    const Run written =
+        runWithBytes({"--generate", "random", "--set", "addresses=@" + folder + "\xFE.txt",
+                      "--output", folder + "\xFF.html"});
+    QCOMPARE(written.err, QByteArray());
+    QCOMPARE(written.status, 0);
+    QCOMPARE(bytesAt(folder + "\xFF.html"),
+             run({"--generate", "random", "--set", "addresses=@-"}, "mine.html\n").out);
+    QCOMPARE(bytesAt(folder + replacement + ".html"), QByteArray("old"));
+    const Run missing =
+        runWithBytes({"--generate", "random", "--set", "addresses=@" + folder + "\xFD.txt"});
+    QCOMPARE(missing.status, 1);
+    QCOMPARE(QString::fromUtf8(missing.err), "snippetron-ii: Cannot read file \"" + dir.path() +
+                                                 "/\\xfd.txt\". No such file or directory\n");
+  }
+
+  // A text that is not UTF-8, given as an argument or in a file, as a text or a list, is decoded
+  // as browsers decode UTF-8: one U+FFFD for each maximal part of a sequence that is not valid.
+  // Its witness is the decoded text given as UTF-8.
+  void textThatIsNotUtf8IsDecodedAsBrowsersDecodeIt_data() {
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QString>("decoded");
+    QTest::newRow("a sequence cut short") << QByteArray("x\xF0\x9F\x98y") << "x\uFFFDy";
+    QTest::newRow("cut short at the end") << QByteArray("x\xE2\x82") << "x\uFFFD";
+    QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80z") << "\uFFFD\uFFFD\uFFFDz";
+    QTest::newRow("an overlong form") << QByteArray("\xC0\xAF.") << "\uFFFD\uFFFD.";
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80") << "\uFFFD\uFFFD\uFFFD";
+    QTest::newRow("a stray byte before a character")
+        << QByteArray("\x80\xC3\xA9\xFF") << "\uFFFD\u00E9\uFFFD";
+  }
+  void textThatIsNotUtf8IsDecodedAsBrowsersDecodeIt() {
+    QFETCH(QByteArray, given);
+    QFETCH(QString, decoded);
+    QTemporaryDir dir;
+    platform::writeFile(dir.filePath("text.txt"), given + "\n");
+    platform::writeFile(dir.filePath("list.txt"), "a" + given + ".html\nb.html\n");
+    const QByteArray question = "question=", addresses = "addresses=@";
+    const QList<std::pair<Run, Run>> ways{
+        {runWithBytes({"--generate", "conf", "--set", question + given}),
+         run({"--generate", "conf", "--set", question + decoded})},
+        {run({"--generate", "conf", "--set", question + '@' + dir.filePath("text.txt")}),
+         run({"--generate", "conf", "--set", question + decoded})},
+        {run({"--generate", "random", "--set", addresses + dir.filePath("list.txt")}),
+         run({"--generate", "random", "--set", "addresses=@-"},
+             ("a" + decoded + ".html\nb.html\n").toUtf8())},
+    };
+    for (const auto& [notUtf8, witness] : ways) {
+      QCOMPARE(notUtf8.err, QByteArray());
+      QCOMPARE(notUtf8.status, 0);
+      QCOMPARE(witness.status, 0);
+      QCOMPARE(notUtf8.out, witness.out);
+    }
   }
 
   // Each wrong command line and each file that cannot be read or written: its status and its

@@ -249,6 +249,67 @@ class GeneratorsTest : public QObject {
                                               "if (howMany >= 0) window.location=(quox);"}));
   }
 
+  // UTF-8 decodes as browsers decode it: valid sequences to their characters, a mark at the start
+  // kept, and each maximal part of an invalid sequence to one U+FFFD; a list given as UTF-8 in
+  // place reads the same lines.
+  void utf8DecodesAsBrowsersDecodeIt_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("ASCII") << QByteArray("a.html") << "a.html";
+    QTest::newRow("two, three and four bytes")
+        << QByteArray("\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80") << "\u00E9\u20AC\U0001F600";
+    QTest::newRow("the last code point") << QByteArray("\xF4\x8F\xBF\xBF") << "\U0010FFFF";
+    QTest::newRow("a mark at the start")
+        << QByteArray("\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
+    QTest::newRow("four bytes cut short") << QByteArray("x\xF0\x9F\x98y") << "x\uFFFDy";
+    QTest::newRow("three bytes cut short at the end") << QByteArray("x\xE2\x82") << "x\uFFFD";
+    QTest::newRow("a sequence cut short by another")
+        << QByteArray("\xE2\x82\xC3\xA9") << "\uFFFD\u00E9";
+    QTest::newRow("a surrogate") << QByteArray("\xED\xA0\x80") << "\uFFFD\uFFFD\uFFFD";
+    QTest::newRow("overlong forms")
+        << QByteArray("\xC0\xAF\xE0\x80\xAF") << "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD";
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << "\uFFFD\uFFFD\uFFFD\uFFFD";
+    QTest::newRow("bytes that start nothing")
+        << QByteArray("\x80\xBF\xF5\xFF") << "\uFFFD\uFFFD\uFFFD\uFFFD";
+    QTest::newRow("a replacement character itself") << QByteArray("\xEF\xBF\xBD") << "\uFFFD";
+  }
+  void utf8DecodesAsBrowsersDecodeIt() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(QString, text);
+    QCOMPARE(TextFromUtf8(utf8), text);
+    QCOMPARE(randomPageFromUtf8("a\n" + utf8 + "\nb"),
+             generate(5, {{"addresses", "a\n" + text + "\nb"}}));
+  }
+
+  // A listing given away in parts is the whole listing's text, cut after whole lines once a part
+  // holds at least its length.
+  void partsOfAListingAreItsWholeLines_data() {
+    QTest::addColumn<qsizetype>("partLength");
+    for (const qsizetype length : {1, 7, 100, 4096, 1 << 20})
+      QTest::addRow("%lld", static_cast<long long>(length)) << length;
+  }
+  void partsOfAListingAreItsWholeLines() {
+    QFETCH(qsizetype, partLength);
+    const ScriptEntry& entry = Catalogue()[5];
+    Values values = DefaultValues(entry);
+    QStringList list;
+    for (int i = 0; i < 2000; ++i) list << QString("https://example.com/%1.html").arg(i);
+    values.set(QLatin1StringView("addresses"), list.join('\n'));
+    TextListing whole;
+    entry.generator(values, whole);
+    QStringList parts;
+    PartsListing inParts([&](QStringView part) { parts << part.toString(); }, partLength);
+    entry.generator(values, inParts);
+    inParts.finish();
+    QCOMPARE(parts.join(QString()), whole.text());
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+      QVERIFY(parts[i].endsWith('\n'));
+      const qsizetype lastBreak = parts[i].lastIndexOf('\n', -2);
+      if (i + 1 < parts.size()) QVERIFY(parts[i].size() >= partLength && lastBreak < partLength);
+    }
+    QCOMPARE(parts.size() > 1, partLength < whole.text().size());
+  }
+
   void welcomeCookieExpiresAYearAfterEachVisit() {
     const QStringList snippet = generate(10, {});
     QCOMPARE(snippet[37],
