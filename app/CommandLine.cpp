@@ -44,7 +44,8 @@ constexpr const char* kDescription =
     "\n"
     "A listing from the command line is the one Generate Code makes, as Save to File writes it\n"
     "(Windows-1252, CR LF). A value's TEXT that begins with @ is read from the file it names\n"
-    "(@- from standard input; @@ stands for one @). For example, in a Makefile:\n"
+    "(UTF-8 text of up to 4 GiB; @- from standard input; @@ stands for one @). For example, in\n"
+    "a Makefile:\n"
     "  snippetron-ii --generate marquee --today --set message='New this week' --output news.html\n"
     "and a Random Page from a file of addresses, one a line:\n"
     "  snippetron-ii --generate random --set addresses=@pages.txt > random.html";
