@@ -31,3 +31,5 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
 echo "== peak memory of a session that pastes, generates and copies 10^6 addresses"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$here/big-session.sh" "$build/SnippetronII" "$build/tests/xclose" 2>/dev/null
+echo "== peak memory of the command line, Random Page from 10^7 addresses"
+"$here/command-line-memory.sh" "$build/SnippetronII"
