@@ -2,16 +2,17 @@
 # SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 machine for Snippetron II, builds it, and then starts it (run), runs the
-# whole test suite (test), runs the benchmarks (bench), installs it for the current user
-# (install; uninstall removes it), or builds its Debian package (package). Missing Debian
+# whole test suite (test), runs it built with AddressSanitizer and UndefinedBehaviorSanitizer
+# (sanitize), runs the benchmarks (bench), installs it for the current user (install; uninstall
+# removes it), or builds its Debian package (package). Missing Debian
 # packages are installed without questions; packages already there are left alone, so running
 # it again is cheap.
 set -euo pipefail
 
-usage() { echo "usage: $0 run|test|bench|install|uninstall|package" >&2; exit 2; }
+usage() { echo "usage: $0 run|test|sanitize|bench|install|uninstall|package" >&2; exit 2; }
 [ $# -eq 1 ] || usage
 mode=$1
-case "$mode" in run|test|bench|install|uninstall|package) ;; *) usage ;; esac
+case "$mode" in run|test|sanitize|bench|install|uninstall|package) ;; *) usage ;; esac
 
 cd "$(dirname "$0")"
 build_dir=${BUILD_DIR:-build}
@@ -26,10 +27,12 @@ fi
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev libgl-dev libx11-dev
           libjpeg62-turbo-dev
           fonts-liberation fonts-dejavu-core)
-if [ "$mode" = test ]; then
+if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
+  # clang and its runtimes build the fuzzers (tests/fuzz) and the sanitized build.
   packages+=(xvfb xauth xdotool xclip x11-utils chromium firefox-esr desktop-file-utils
              dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream
-             shared-mime-info qt6ct reuse weston qt6-wayland default-jre-headless)
+             shared-mime-info qt6ct reuse weston qt6-wayland default-jre-headless
+             clang libclang-rt-14-dev)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi
@@ -85,6 +88,29 @@ if [ "$mode" = package ]; then
   echo "Built: $(ls "$build_dir"/snippetron-ii_*.deb)"
   echo "Install it with: sudo apt install ./$(ls "$build_dir"/snippetron-ii_*.deb)"
   exit 0
+fi
+
+if [ "$mode" = sanitize ]; then
+  # The program and its tests built by clang with AddressSanitizer (and LeakSanitizer) and
+  # UndefinedBehaviorSanitizer, in a folder of their own; every finding ends the process that
+  # made it with SIGABRT, so the test that ran it fails, also where it runs the program as a
+  # child and expects a status of its own.
+  build_dir=${BUILD_DIR:-build-sanitize}
+  sanitizers="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
+  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$sanitizers" \
+    -DCMAKE_EXE_LINKER_FLAGS="$sanitizers" -DCMAKE_SHARED_LINKER_FLAGS="$sanitizers"
+  cmake --build "$build_dir" --parallel
+  asan=abort_on_error=1:detect_leaks=1:detect_stack_use_after_return=1
+  export ASAN_OPTIONS=$asan:check_initialization_order=1:strict_init_order=1
+  export UBSAN_OPTIONS=abort_on_error=1:halt_on_error=1:print_stacktrace=1
+  export LSAN_OPTIONS=suppressions=$PWD/tests/sanitizers/lsan.supp:print_suppressions=0
+  # Left out, each for its reason: browser drives Chromium and Firefox, whose code is not ours
+  # and which take their time; package and package-build build the Debian package with
+  # Debian's own flags, without sanitizers; reuse reads licences only; fuzz builds the fuzzers
+  # with sanitizers of their own, and ./build.sh test runs it.
+  exec ctest --test-dir "$build_dir" --output-on-failure --timeout 1200 \
+    -E '^(browser|package|package-build|reuse|fuzz)$'
 fi
 
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo

@@ -22,7 +22,12 @@ home=$(mktemp -d /tmp/snippetron-user-home.XXXXXX) || exit 1
 trap 'rm -rf "$home"' EXIT
 mkdir -p -m 700 "$home/.config" "$home/.cache" "$home/.local/share" "$home/runtime"
 chown -R "$uid:$gid" "$home"
-"${as_user[@]}" env HOME="$home" TMPDIR="$home" XDG_CONFIG_HOME="$home/.config" \
-  XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
+# The sanitizers' settings (./build.sh sanitize) go along; the rest of the environment does not.
+sanitizers=()
+for name in ASAN_OPTIONS UBSAN_OPTIONS LSAN_OPTIONS; do
+  if [ -n "${!name:-}" ]; then sanitizers+=("$name=${!name}"); fi
+done
+"${as_user[@]}" env "${sanitizers[@]}" HOME="$home" TMPDIR="$home" \
+  XDG_CONFIG_HOME="$home/.config" XDG_CACHE_HOME="$home/.cache" XDG_DATA_HOME="$home/.local/share" \
   XDG_RUNTIME_DIR="$home/runtime" QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 \
   QT_LOGGING_RULES='qt.qpa.*=false' "$@"

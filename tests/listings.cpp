@@ -40,19 +40,27 @@ QMap<QString, TextControl> textControls() {
       {"Edit4", Form2->Edit4},  {"Edit5", Form2->Edit5}, {"Edit6", Form2->Edit6},
       {"Edit7", Form2->Edit7},  {"Edit8", Form2->Edit8}, {"Edit9", Form2->Edit9},
       {"Edit10", Form2->Edit10}};
-  for (auto [name, edit] : edits)
-    controls[name] = {[edit] { return edit->Text(); },
-                      [edit](const QString& text) { edit->setText(text); }};
-  for (auto [name, combo] :
-       {std::pair{"ComboBox1", Form2->ComboBox1}, {"ComboBox2", Form2->ComboBox2}})
-    controls[name] = {[combo] { return combo->Text(); },
-                      [combo](const QString& text) { combo->setText(text); }};
-  for (auto [name, spin] : {std::pair{"SpinEdit1", Form2->SpinEdit1},
+  // Each control is captured by its own name, not as a structured binding, which lambdas of
+  // clang 14 (the sanitized build's) cannot capture.
+  for (const auto& named : edits) {
+    platform::Edit* edit = named.second;
+    controls[named.first] = {[edit] { return edit->Text(); },
+                             [edit](const QString& text) { edit->setText(text); }};
+  }
+  for (const auto& named :
+       {std::pair{"ComboBox1", Form2->ComboBox1}, {"ComboBox2", Form2->ComboBox2}}) {
+    auto* combo = named.second;
+    controls[named.first] = {[combo] { return combo->Text(); },
+                             [combo](const QString& text) { combo->setText(text); }};
+  }
+  for (const auto& named : {std::pair{"SpinEdit1", Form2->SpinEdit1},
                             {"SpinEdit2", Form2->SpinEdit2},
                             {"SpinEdit3", Form2->SpinEdit3},
-                            {"SpinEdit4", Form2->SpinEdit4}})
-    controls[name] = {[spin] { return spin->text(); },
-                      [spin](const QString& text) { spin->setText(text); }};
+                            {"SpinEdit4", Form2->SpinEdit4}}) {
+    auto* spin = named.second;
+    controls[named.first] = {[spin] { return spin->text(); },
+                             [spin](const QString& text) { spin->setText(text); }};
+  }
   controls["Memo1"] = {[] { return Form2->Memo1->Lines.PlainText(); },
                        [](const QString& text) { Form2->Memo1->setText(text); }};
   return controls;
