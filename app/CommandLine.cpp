@@ -304,21 +304,24 @@ void writeToStandardOutput(QByteArrayView part) {
   }
 }
 
-// The listing's bytes as Save to File writes them, a part at a time.
-QByteArray savedBytes(QStringView part) {
-  return platform::toWindows1252(part, QLatin1Char('\n'));
+// Calls each(bytes) for a part of the listing as Save to File writes it, a MiB at a time, also
+// where a single line is longer.
+template <typename Each>
+void forEachSavedPiece(QStringView part, Each each) {
+  const auto pieces = platform::toWindows1252InParts(part, QLatin1Char('\n'));
+  for (QByteArrayView piece = pieces(); !piece.isEmpty(); piece = pieces()) each(piece);
 }
 
 // The listing printed a part at a time as it is generated, never held whole.
 void printListing(Generator generator, const Values& values) {
-  PartsListing listing([](QStringView part) { writeToStandardOutput(savedBytes(part)); });
+  PartsListing listing([](QStringView part) { forEachSavedPiece(part, writeToStandardOutput); });
   generator(values, listing);
   listing.finish();
 }
 
-// The parts of a listing handed from the generator, on a thread of its own, to the file being
-// written, which asks for its bytes a part at a time: the generator waits while the part it gave
-// before is not yet taken, so no more than three parts are ever held.
+// The pieces of a listing handed from the generator, on a thread of its own, to the file being
+// written, which asks for its bytes a piece at a time: the generator waits while the piece it
+// gave before is not yet taken, so that few are ever held.
 class PartsHandOver {
  public:
   struct Abandoned {};
@@ -375,7 +378,9 @@ void writeListing(Generator generator, const Values& values, const QString& outp
   PartsHandOver handOver;
   std::thread generating([&] {
     try {
-      PartsListing listing([&](QStringView part) { handOver.give(savedBytes(part)); });
+      PartsListing listing([&](QStringView part) {
+        forEachSavedPiece(part, [&](QByteArrayView piece) { handOver.give(piece.toByteArray()); });
+      });
       generator(values, listing);
       listing.finish();
       handOver.finish(nullptr);
