@@ -90,9 +90,9 @@ CheckBox* todayBox(Panel* panel) {
   box->setAccessibleDescription(
       "Generate Code and Preview give the form that today's browsers run.");
   box->setToolTip(
-      "Generate Code and Preview give No Right Click, Expanding Window, Write and Slide, Marquee "
-      "and Browser Information in a form that today's browsers run as the panel describes. The "
-      "other scripts work there as they are.");
+      "Generate Code and Preview give every script in a form that today's browsers run as its "
+      "panel describes, also on a site whose policy runs only the scripts it names by their "
+      "hashes.");
   return box;
 }
 

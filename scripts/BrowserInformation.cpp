@@ -85,7 +85,9 @@ void GenerateBrowserInformation(const Values&, Listing& code) {
   code.Add("</script>");
 }
 
-void GenerateBrowserInformationToday(const Values&, Listing& code) {
+namespace {
+
+void addBrowserInformationToday(Listing& code) {
   code.Add("<!-- ONE STEP TO INSTALL BROWSER INFORMATION:");
   code.Add("");
   code.Add("  1.  Copy the coding into the BODY of your HTML document  -->");
@@ -93,8 +95,8 @@ void GenerateBrowserInformationToday(const Values&, Listing& code) {
   code.Add("<!-- STEP ONE: Copy this code into the BODY of your HTML document  -->");
   code.Add("");
   code.Add("<script>");
-  code.Add("// A table of the visitor's browser, by its own name and major version, its platform,");
-  code.Add("// and whether Java is enabled, where this script stands in the page.");
+  code.Add("// A table of the visitor's browser, by its own name and major version, and its");
+  code.Add("// platform, where this script stands in the page.");
   code.Add("(function () {");
   code.Add("  var agent = navigator.userAgent;");
   code.Add(
@@ -133,18 +135,28 @@ void GenerateBrowserInformationToday(const Values&, Listing& code) {
       "    return product ? { name: \"Unknown (\" + product[1] + \")\", version: product[2] } "
       ": { name: \"Unknown\", version: \"Unknown\" };");
   code.Add("  }");
+  code.Add("  // The platform as the browser tells it (navigator.userAgentData), else as its");
+  code.Add("  // user-agent text names it.");
+  code.Add("  function platform() {");
+  code.Add("    var told = navigator.userAgentData && navigator.userAgentData.platform;");
+  code.Add("    if (told) return told;");
+  code.Add("    var platforms = [[/Android/, \"Android\"], [/iPhone|iPad|iPod/, \"iOS\"],");
+  code.Add("                     [/CrOS/, \"Chrome OS\"], [/Windows/, \"Windows\"],");
+  code.Add("                     [/Mac OS X|Macintosh/, \"macOS\"], [/Linux|X11/, \"Linux\"]];");
+  code.Add("    for (var i = 0; i < platforms.length; i++)");
+  code.Add("      if (platforms[i][0].test(agent)) return platforms[i][1];");
+  code.Add("    return \"Unknown\";");
+  code.Add("  }");
   code.Add("  var browser = named(ownNames) || branded() || named(engineNames) || unknown();");
   code.Add("  var rows = [[\"Browser Name : \", browser.name],");
-  code.Add("              [\"Platform Name : \", navigator.platform],");
-  code.Add("              [\"Browser Version : \", browser.version],");
-  code.Add(
-      "              [\"Is Java enabled ? : \", navigator.javaEnabled() ? \"Yes\" : \"No\"]];");
+  code.Add("              [\"Platform Name : \", platform()],");
+  code.Add("              [\"Browser Version : \", browser.version]];");
   code.Add("  var border = \"border: 1px inset #808080; padding: 1px 4px\";");
   code.Add("  var table = document.createElement(\"table\");");
   code.Add("  table.style.cssText = \"margin: 0 auto; border: 2px outset #808080\";");
   code.Add("  var caption = table.createCaption();");
   code.Add("  caption.style.fontWeight = \"bold\";");
-  code.Add("  caption.textContent = \"Your Browser Informations\";");
+  code.Add("  caption.textContent = \"Your Browser Information\";");
   code.Add("  var body = table.createTBody();");
   code.Add("  rows.forEach(function (row) {");
   code.Add("    var line = body.insertRow();");
@@ -162,4 +174,10 @@ void GenerateBrowserInformationToday(const Values&, Listing& code) {
   addWhereTheScriptStands(code, "table");
   code.Add("})();");
   code.Add("</script>");
+}
+
+}  // namespace
+
+void GenerateBrowserInformationToday(const Values&, Listing& code) {
+  addWithPolicy(code, [&](Listing& form) { addBrowserInformationToday(form); });
 }

@@ -4,6 +4,7 @@
 // box.
 
 #include "scripts/JavaCode.h"
+#include "scripts/Placing.h"
 #include "scripts/Quoting.h"
 
 void GenerateDynamicTitleBar(const Values& values, Listing& code) {
@@ -77,4 +78,66 @@ void GenerateDynamicTitleBar(const Values& values, Listing& code) {
   code.Add("doTheThing();");
   code.Add("//  End -->");
   code.Add("</script>");
+}
+
+namespace {
+
+void addDynamicTitleBarToday(const Values& values, Listing& code) {
+  code.Add("<!-- ONE STEP TO INSTALL DYNAMIC TITLE BAR:");
+  code.Add("");
+  code.Add("  1.  Copy the coding into the HEAD of your HTML document  -->");
+  code.Add("");
+  code.Add("<!-- STEP ONE: Paste this code into the HEAD of your HTML document  -->");
+  code.Add("");
+  code.Add("<script>");
+  code.Add("// The title bar shows each message in turn behind a moving slide box, one step every");
+  code.Add("// `speed` milliseconds, two passes of the box for each message.");
+  code.Add("(function () {");
+  code.Add("  var message = [];");
+  code.Add("  // Set your messages below -- follow the pattern.");
+  code.Add("  // To use more messages, just add on to the array.");
+  code.Add("  message[0] = \"" + jsString(values["message-1"]) + "\";");
+  code.Add("  message[1] = \"" + jsString(values["message-2"]) + "\";");
+  code.Add("  message[2] = \"" + jsString(values["message-3"]) + "\";");
+  code.Add("  message[3] = \"" + jsString(values["message-4"]) + "\";");
+  code.Add("  var reps = 2;  // how many times the slide box passes with each message");
+  code.Add("  var speed = " + values["speed"] +
+           ";  // Set the overall speed (larger number = slower action).");
+  code.Add("  var patterns = [\"||||||====||| \", \"|||=|||===||| \", \"|||==|||==||| \",");
+  code.Add("                  \"|||===|||=||| \", \"|||====|||||| \", \"|||===|||=||| \",");
+  code.Add("                  \"|||==|||==||| \", \"|||=|||===||| \"];");
+  code.Add("  var shown = 0;  // the message on show");
+  code.Add("  var steps = 0;  // steps taken for it");
+  code.Add("  var timer = 0;");
+  code.Add("  function step() {");
+  code.Add("    timer = 0;");
+  code.Add("    document.title = patterns[steps % 8] + message[shown] + \" -----\";");
+  code.Add("    if (steps < 8 * reps) {");
+  code.Add("      steps++;");
+  code.Add("      timer = setTimeout(step, speed);");
+  code.Add("    } else {");
+  code.Add("      // The last step shows the first pattern again and hands over at once.");
+  code.Add("      steps = 0;");
+  code.Add("      shown = (shown + 1) % message.length;");
+  code.Add("      step();");
+  code.Add("    }");
+  code.Add("  }");
+  code.Add("  function stop() {");
+  code.Add("    clearTimeout(timer);");
+  code.Add("    timer = 0;");
+  code.Add("  }");
+  code.Add("  function resume() {");
+  code.Add("    if (!timer) timer = setTimeout(step, speed);");
+  code.Add("  }");
+  addWhileHidden(code, "stop", "resume");
+  code.Add("  step();");
+  code.Add("  if (document.hidden) stop();");
+  code.Add("})();");
+  code.Add("</script>");
+}
+
+}  // namespace
+
+void GenerateDynamicTitleBarToday(const Values& values, Listing& code) {
+  addWithPolicy(code, [&](Listing& form) { addDynamicTitleBarToday(values, form); });
 }

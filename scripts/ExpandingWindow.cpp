@@ -4,6 +4,7 @@
 // form and its form for today's browsers, side by side.
 
 #include "scripts/JavaCode.h"
+#include "scripts/Placing.h"
 #include "scripts/Quoting.h"
 
 namespace {
@@ -75,67 +76,87 @@ void GenerateExpandingWindow(const Values& values, Listing& code) {
            "');return false;\">" + link.text + "</a>");
 }
 
-void GenerateExpandingWindowToday(const Values& values, Listing& code) {
+namespace {
+
+void addExpandingWindowToday(const Values& values, Listing& code) {
   const ExpandingLink link = expandingWindowLink(values);
 
   addInstructions(code);
   code.Add("");
   code.Add("<script>");
-  code.Add("// The one name this script gives the page: the link's click calls it.");
-  code.Add("window.expandingWindow = function (website) {");
+  code.Add("// A click on a link marked data-expanding-window opens its page in a new window that");
+  code.Add("// grows to fill the screen. Clicks with a modifier key or another button, which ask");
+  code.Add("// for a tab or a window of the visitor's choosing, are left to the browser.");
+  code.Add("(function () {");
+  code.Add("  function expandingWindow(website) {");
   code.Add(
-      "  var steps = 30;      // steps down, then as many across: about a second on any screen");
-  code.Add("  var leftdist = 0;    // distance to left edge of window");
-  code.Add("  var topdist = 0;     // distance to top edge of window");
-  code.Add("  var winwidth = window.screen.availWidth - leftdist;");
-  code.Add("  var winheight = window.screen.availHeight - topdist;");
-  code.Add("  var heightspeed = Math.ceil(winheight / steps); // vertical growth per step");
-  code.Add("  var widthspeed = Math.ceil(winwidth / steps);   // horizontal growth per step");
+      "    var steps = 30;      // steps down, then as many across: about a second on any screen");
+  code.Add("    var leftdist = 0;    // distance to left edge of window");
+  code.Add("    var topdist = 0;     // distance to top edge of window");
+  code.Add("    var winwidth = window.screen.availWidth - leftdist;");
+  code.Add("    var winheight = window.screen.availHeight - topdist;");
+  code.Add("    var heightspeed = Math.ceil(winheight / steps); // vertical growth per step");
+  code.Add("    var widthspeed = Math.ceil(winwidth / steps);   // horizontal growth per step");
   code.Add(
-      "  var sizer = window.open(\"\", \"\", \"left=\" + leftdist + \",top=\" + topdist + "
+      "    var sizer = window.open(\"\", \"\", \"left=\" + leftdist + \",top=\" + topdist + "
       "\",width=1,height=1,scrollbars=yes\");");
-  code.Add("  if (!sizer) {");
-  code.Add("    // The browser refused the new window (a popup blocker): the page opens here.");
-  code.Add("    window.location = website;");
-  code.Add("    return;");
-  code.Add("  }");
-  code.Add("  // The window grows a step at a time, from the smallest size the browser allows:");
-  code.Add("  // down to the screen's height, then across to its width; then the page loads.");
-  code.Add("  var sizeheight = 1;");
-  code.Add("  var sizewidth = 1;");
-  code.Add("  var waited = 0;");
-  code.Add("  function grow() {");
-  code.Add("    if (sizeheight < winheight) {");
-  code.Add("      sizeheight = Math.min(sizeheight + heightspeed, winheight);");
-  code.Add("      sizer.resizeTo(1, sizeheight);");
-  code.Add("    } else if (sizewidth < winwidth) {");
-  code.Add("      sizewidth = Math.min(sizewidth + widthspeed, winwidth);");
-  code.Add("      sizer.resizeTo(sizewidth, sizeheight);");
-  code.Add(
-      "    } else if (sizer.outerWidth * 2 >= winwidth && sizer.outerHeight * 2 >= winheight) {");
-  code.Add(
-      "      // Grown, or opened at a size of the browser's choosing that is not small: the page");
-  code.Add(
-      "      // loads there, cut off from this page, as a link that opens a new window would.");
-  code.Add("      sizer.opener = null;");
-  code.Add("      sizer.location = website;");
-  code.Add("      return;");
-  code.Add("    } else if (++waited > 30) {");
-  code.Add(
-      "      // The browser keeps the window small (it lets no page resize windows): the page");
-  code.Add("      // opens here instead.");
-  code.Add("      sizer.close();");
+  code.Add("    if (!sizer) {");
+  code.Add("      // The browser refused the new window (a popup blocker): the page opens here.");
   code.Add("      window.location = website;");
   code.Add("      return;");
   code.Add("    }");
-  code.Add("    sizer.setTimeout(grow, 16);");
+  code.Add("    // The window grows a step at a time, from the smallest size the browser allows:");
+  code.Add("    // down to the screen's height, then across to its width; then the page loads.");
+  code.Add("    var sizeheight = 1;");
+  code.Add("    var sizewidth = 1;");
+  code.Add("    var waited = 0;");
+  code.Add("    function grow() {");
+  code.Add("      if (sizeheight < winheight) {");
+  code.Add("        sizeheight = Math.min(sizeheight + heightspeed, winheight);");
+  code.Add("        sizer.resizeTo(1, sizeheight);");
+  code.Add("      } else if (sizewidth < winwidth) {");
+  code.Add("        sizewidth = Math.min(sizewidth + widthspeed, winwidth);");
+  code.Add("        sizer.resizeTo(sizewidth, sizeheight);");
+  code.Add(
+      "      } else if (sizer.outerWidth * 2 >= winwidth && sizer.outerHeight * 2 >= winheight) "
+      "{");
+  code.Add(
+      "        // Grown, or opened at a size of the browser's choosing that is not small: the");
+  code.Add("        // page loads there, cut off from this page, as a link to a new window would.");
+  code.Add("        sizer.opener = null;");
+  code.Add("        sizer.location = website;");
+  code.Add("        return;");
+  code.Add("      } else if (++waited > 30) {");
+  code.Add("        // The browser keeps the window small (it lets no page resize windows): the");
+  code.Add("        // page opens here instead.");
+  code.Add("        sizer.close();");
+  code.Add("        window.location = website;");
+  code.Add("        return;");
+  code.Add("      }");
+  code.Add("      // The new window's own timer: it runs while that window is shown.");
+  code.Add("      sizer.setTimeout(grow, 16);");
+  code.Add("    }");
+  code.Add("    grow();");
   code.Add("  }");
-  code.Add("  grow();");
-  code.Add("};");
+  code.Add("  document.addEventListener(\"click\", function (event) {");
+  code.Add(
+      "    var link = event.target.closest && event.target.closest(\"a[data-expanding-window]\");");
+  code.Add(
+      "    if (!link || event.button !== 0 || event.ctrlKey || event.shiftKey || event.metaKey ||");
+  code.Add("        event.altKey) return;");
+  code.Add("    event.preventDefault();");
+  code.Add("    expandingWindow(link.href);");
+  code.Add("  });");
+  code.Add("})();");
   code.Add("</script>");
   code.Add("");
   code.Add("<!-- STEP TWO: Copy this code into the BODY of your HTML document  -->");
   code.Add("");
-  code.Add("<a href=\"" + link.href + "\" onclick=\"expandingWindow('" + link.onClickAddress +
-           "'); return false;\">" + link.text + "</a>");
+  code.Add("<a href=\"" + link.href + "\" data-expanding-window>" + link.text + "</a>");
+}
+
+}  // namespace
+
+void GenerateExpandingWindowToday(const Values& values, Listing& code) {
+  addWithPolicy(code, [&](Listing& form) { addExpandingWindowToday(values, form); });
 }

@@ -6,8 +6,10 @@
 // snippet into a listing and knows no window, file or display. The main window reads a panel into
 // values, the command line reads its arguments; both run the same generator.
 //
-// Five scripts also have today's form, for browsers that no longer run the classic one as its
-// panel describes; the classic form stays the default, as pages written with it hold it.
+// Every script also has today's form, for browsers that no longer run the classic one as its
+// panel describes and for sites whose policy runs only the scripts it names by their hashes (no
+// inline handlers, no strings run as code, no markup written from strings); the classic form
+// stays the default, as pages written with it hold it.
 
 #include <QAnyStringView>
 #include <QHash>
@@ -93,7 +95,7 @@ struct ScriptEntry {
   QString compatibility;  // where the classic form works
   QList<ScriptValue> values;
   Generator generator;
-  Generator todaysGenerator;  // null where the classic form works in today's browsers as well
+  Generator todaysGenerator;  // today's form
   bool previewEnabled;
   QString previewFile;  // relative to the program's folder
 };
@@ -127,6 +129,13 @@ void GenerateConfirmEntry(const Values& values, Listing& code);
 void GenerateWelcomeCookie(const Values& values, Listing& code);
 void GenerateMarquee(const Values& values, Listing& code);
 
+void GenerateDynamicTitleBarToday(const Values& values, Listing& code);
+void GenerateWeekDayImageToday(const Values& values, Listing& code);
+void GenerateDateTimeStampToday(const Values& values, Listing& code);
+void GenerateRandomPageToday(const Values& values, Listing& code);
+void GenerateReferrerToday(const Values& values, Listing& code);
+void GenerateConfirmEntryToday(const Values& values, Listing& code);
+void GenerateWelcomeCookieToday(const Values& values, Listing& code);
 void GenerateNoRightClickToday(const Values& values, Listing& code);
 void GenerateExpandingWindowToday(const Values& values, Listing& code);
 void GenerateBrowserInformationToday(const Values& values, Listing& code);

@@ -7,8 +7,6 @@
 #include "scripts/Placing.h"
 #include "scripts/Quoting.h"
 
-#include <algorithm>
-
 namespace {
 
 // The classic copy for browsers without scripting: the message, as markup inside the NOSCRIPT
@@ -26,16 +24,6 @@ void addInstructions(Listing& code) {
   code.Add("");
   code.Add("<!-- STEP ONE: Copy this code into the BODY of your HTML document  -->");
   code.Add("");
-}
-
-// The CSS size of what <font size=N> shows: a number with a sign is relative to size 3; sizes
-// are kept between 1 and 7.
-QString cssFontSize(const QString& size) {
-  static const char* const keywords[] = {"x-small", "small",    "medium",   "large",
-                                         "x-large", "xx-large", "xxx-large"};
-  const bool relative = size.startsWith(u'+') || size.startsWith(u'-');
-  const int number = (relative ? 3 : 0) + size.toInt();
-  return QString::fromLatin1(keywords[std::clamp(number, 1, 7) - 1]);
 }
 
 }  // namespace
@@ -67,11 +55,15 @@ void GenerateMarquee(const Values& values, Listing& code) {
   code.Add("</NOSCRIPT>");
 }
 
-void GenerateMarqueeToday(const Values& values, Listing& code) {
+namespace {
+
+void addMarqueeToday(const Values& values, Listing& code) {
   const QString message = values["message"];
   const QString style = "font-size: " + cssFontSize(values["font-size"]);
 
   addInstructions(code);
+  code.Add("<template data-marquee-message>" + htmlText(message, QLatin1StringView("template")) +
+           "</template>");
   code.Add("<script>");
   code.Add(
       "// The message floats back and forth in a line of its own, first away from the side its");
@@ -80,9 +72,10 @@ void GenerateMarqueeToday(const Values& values, Listing& code) {
   code.Add(
       "// the line clips it, so no message widens the page. It pauses while the pointer is on");
   code.Add("// it or the focus is in it, and its button pauses and resumes it. For a visitor who");
-  code.Add("// asks for less motion it stands still, wrapped to the line's width.");
+  code.Add("// asks for less motion it stands still, wrapped to the line's width. The message is");
+  code.Add("// the markup of the template above, copied.");
   code.Add("(function () {");
-  code.Add("  var mesg = \"" + jsString(message) + "\";");
+  code.Add("  var source = document.currentScript.previousElementSibling;");
   code.Add("  var marquee = document.createElement(\"div\");");
   code.Add("  var line = document.createElement(\"div\");");
   code.Add("  var text = document.createElement(\"i\");");
@@ -91,8 +84,14 @@ void GenerateMarqueeToday(const Values& values, Listing& code) {
   code.Add("  marquee.style.cssText = \"display: flex; align-items: center; gap: 0.5em\";");
   code.Add("  line.style.cssText = \"flex: 1; min-width: 0; overflow: hidden\";");
   code.Add("  text.style.cssText = \"display: inline-block; " + style + "\";");
-  code.Add("  text.innerHTML = mesg;");
+  code.Add("  var copy = source.content.cloneNode(true);");
+  code.Add(
+      "  // Markup copied from a template runs no script, as markup given to innerHTML would not.");
+  code.Add("  copy.querySelectorAll(\"script\").forEach(function (script) { script.remove(); });");
+  code.Add("  text.appendChild(copy);");
   code.Add("  button.type = \"button\";");
+  code.Add(
+      "  button.style.cssText = \"min-width: 24px; min-height: 24px; margin: 0; flex: none\";");
   code.Add("  line.appendChild(text);");
   code.Add("  marquee.appendChild(line);");
   code.Add("  marquee.appendChild(button);");
@@ -102,6 +101,8 @@ void GenerateMarqueeToday(const Values& values, Listing& code) {
   code.Add("  function update() {");
   code.Add("    button.hidden = lessMotion.matches;");
   code.Add("    button.textContent = paused ? \"Resume\" : \"Pause\";");
+  code.Add(
+      "    button.setAttribute(\"aria-label\", button.textContent + \" the scrolling message\");");
   code.Add("    text.style.whiteSpace = lessMotion.matches ? \"normal\" : \"nowrap\";");
   code.Add("    if (lessMotion.matches) {");
   code.Add("      if (animation) animation.cancel();");
@@ -123,7 +124,7 @@ void GenerateMarqueeToday(const Values& values, Listing& code) {
       "      animation = text.animate(frames, "
       "{ duration: duration, direction: \"alternate\", iterations: Infinity });");
   code.Add("    }");
-  code.Add("    if (paused || pointed || focused) animation.pause();");
+  code.Add("    if (paused || pointed || focused || document.hidden) animation.pause();");
   code.Add("    else animation.play();");
   code.Add("  }");
   code.Add("  function when(target, event, change) {");
@@ -135,6 +136,8 @@ void GenerateMarqueeToday(const Values& values, Listing& code) {
   code.Add("  when(line, \"focusin\", function () { focused = true; });");
   code.Add(
       "  when(line, \"focusout\", function (e) { focused = line.contains(e.relatedTarget); });");
+  code.Add("  // Nothing moves while the page is hidden; it goes on where it stood once shown.");
+  code.Add("  when(document, \"visibilitychange\", function () {});");
   code.Add("  lessMotion.addEventListener(\"change\", update);");
   code.Add("  // The line's width and the message's own can change (a resized window, a font that");
   code.Add("  // arrives late): the distance follows.");
@@ -150,4 +153,10 @@ void GenerateMarqueeToday(const Values& values, Listing& code) {
   code.Add("<i style=\"" + style + "\">" + htmlText(message, QLatin1StringView("noscript")) +
            "</i>");
   code.Add("</noscript>");
+}
+
+}  // namespace
+
+void GenerateMarqueeToday(const Values& values, Listing& code) {
+  addWithPolicy(code, [&](Listing& form) { addMarqueeToday(values, form); });
 }

@@ -4,6 +4,7 @@
 // form for today's browsers, side by side.
 
 #include "scripts/JavaCode.h"
+#include "scripts/Placing.h"
 #include "scripts/Quoting.h"
 
 void GenerateNoRightClick(const Values& values, Listing& code) {
@@ -40,7 +41,9 @@ void GenerateNoRightClick(const Values& values, Listing& code) {
   code.Add("</script>");
 }
 
-void GenerateNoRightClickToday(const Values& values, Listing& code) {
+namespace {
+
+void addNoRightClickToday(const Values& values, Listing& code) {
   const QString message = values["message"];
 
   code.Add("<!-- ONE STEP TO INSTALL NO RIGHT CLICK:");
@@ -56,4 +59,10 @@ void GenerateNoRightClickToday(const Values& values, Listing& code) {
   code.Add("  alert(\"" + jsString(message) + "\");");
   code.Add("});");
   code.Add("</script>");
+}
+
+}  // namespace
+
+void GenerateNoRightClickToday(const Values& values, Listing& code) {
+  addWithPolicy(code, [&](Listing& form) { addNoRightClickToday(values, form); });
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "scripts/JavaCode.h"
+#include "scripts/Placing.h"
 #include "scripts/Quoting.h"
 
 void GenerateRandomPage(const Values& values, Listing& code) {
@@ -59,4 +60,57 @@ void GenerateRandomPage(const Values& values, Listing& code) {
   code.Add("// End -->");
   code.Add("</SCRIPT>");
   code.Add("</HEAD>");
+}
+
+namespace {
+
+// The script of today's form: it reads the addresses from the template before it.
+const QStringList& randomPageTodayScript() {
+  static const QStringList lines = {
+      "// The visitor goes on at once to one of the addresses above, picked at random, each with",
+      "// the same chance; the page it leaves stays out of the visitor's history. With no",
+      "// address listed the visitor stays.",
+      "(function () {",
+      "  var pages = "
+      "document.currentScript.previousElementSibling.content.querySelectorAll(\"a\");",
+      "  if (!pages.length) return;",
+      "  var page = pages[Math.floor(Math.random() * pages.length)];",
+      "  window.location.replace(page.getAttribute(\"href\"));",
+      "})();",
+  };
+  return lines;
+}
+
+}  // namespace
+
+void GenerateRandomPageToday(const Values& values, Listing& code) {
+  const QLatin1StringView list("addresses");
+  code.Add("<!-- TWO STEPS TO INSTALL RANDOM PAGE:");
+  code.Add("");
+  code.Add("  1.  Copy the coding into the HEAD of your HTML document");
+  code.Add("  2.  Add the last code into the BODY of your HTML document  -->");
+  code.Add("");
+  addPolicy(code, {scriptHash(randomPageTodayScript())});
+  code.Add("<!-- STEP ONE: Paste this code into the HEAD of your HTML document  -->");
+  code.Add("");
+  code.Add("<template>");
+  // The list is read where it stands, a line at a time; a line of blanks names no page.
+  QString first;
+  QString encoded;
+  values.forEachLine(list, [&](QStringView line) {
+    if (line.trimmed().isEmpty()) return;
+    const QString href = htmlAttribute(addressAsSent(line, encoded));
+    if (first.isEmpty()) first = href;
+    code.Add(QLatin1StringView("<a href=\"") + href + QLatin1StringView("\"></a>"));
+  });
+  code.Add("</template>");
+  code.Add("<script>");
+  for (const QString& line : randomPageTodayScript()) code.Add(line);
+  code.Add("</script>");
+  code.Add("");
+  code.Add("<!-- STEP TWO: Copy this code into the BODY of your HTML document  -->");
+  code.Add("");
+  // A visitor whose browser runs no script follows a link to the first address.
+  if (first.isEmpty()) return code.Add("<noscript></noscript>");
+  code.Add("<noscript><p><a href=\"" + first + "\">Go on to the next page</a></p></noscript>");
 }

@@ -3,6 +3,7 @@
 // Welcome Cookie: a greeting with the time of the visitor's last visit, kept in a cookie.
 
 #include "scripts/JavaCode.h"
+#include "scripts/Placing.h"
 
 void GenerateWelcomeCookie(const Values&, Listing& code) {
   code.Add("<!-- ONE STEP TO INSTALL WELCOME COOKIE:");
@@ -78,4 +79,75 @@ void GenerateWelcomeCookie(const Values&, Listing& code) {
   code.Add("}");
   code.Add("//-->");
   code.Add("</script>");
+}
+
+namespace {
+
+void addWelcomeCookieToday(Listing& code) {
+  code.Add("<!-- ONE STEP TO INSTALL WELCOME COOKIE:");
+  code.Add("");
+  code.Add("   1. Copy the coding into the HEAD of your HTML document  -->");
+  code.Add("");
+  code.Add("<!-- STEP ONE: Paste this code into the HEAD of your HTML document  -->");
+  code.Add("");
+  code.Add("<script>");
+  code.Add("// A greeting with the date and time of the visitor's last visit, kept in the cookie");
+  code.Add("// nfti_date for a year from each visit; the first visit is greeted as such. The");
+  code.Add("// cookie is kept by cookieStore where the browser has it, else by document.cookie.");
+  code.Add("(function () {");
+  code.Add("  var name = \"nfti_date\";");
+  code.Add("  var now = new Date();");
+  code.Add("  var expires = new Date(now.getTime() + 365 * 24 * 60 * 60 * 1000);");
+  code.Add("  var value = encodeURIComponent(now.toISOString());");
+  code.Add("  function fromDocument() {");
+  code.Add("    var found = document.cookie.split(\"; \").filter(function (cookie) {");
+  code.Add("      return cookie.indexOf(name + \"=\") === 0;");
+  code.Add("    })[0];");
+  code.Add("    return found && found.slice(name.length + 1);");
+  code.Add("  }");
+  code.Add("  function toDocument() {");
+  code.Add("    document.cookie = name + \"=\" + value + \"; expires=\" + expires.toUTCString() +");
+  code.Add("      \"; path=/; SameSite=Lax\";");
+  code.Add("  }");
+  code.Add("  function toStore() {");
+  code.Add("    window.cookieStore.set({ name: name, value: value, expires: expires.getTime(),");
+  code.Add("                             sameSite: \"lax\" }).catch(toDocument);");
+  code.Add("  }");
+  code.Add("  // \"Tue Dec 22 2026 at 3:22 AM\"");
+  code.Add("  function shown(date) {");
+  code.Add("    var hours = date.getHours();");
+  code.Add("    var minutes = (date.getMinutes() < 10 ? \"0\" : \"\") + date.getMinutes();");
+  code.Add("    return date.toString().split(\" \").slice(0, 4).join(\" \") + \" at \" +");
+  code.Add("      (hours % 12 || 12) + \":\" + minutes + (hours < 12 ? \" AM\" : \" PM\");");
+  code.Add("  }");
+  code.Add("  // The last visit's moment, also as the classic form kept it (escape of its date).");
+  code.Add("  function greet(kept, write) {");
+  code.Add("    var last = null;");
+  code.Add("    try {");
+  code.Add("      last = kept ? new Date(decodeURIComponent(kept)) : null;");
+  code.Add("    } catch (error) {");
+  code.Add("      last = null;");
+  code.Add("    }");
+  code.Add("    write();");
+  code.Add("    if (last && !isNaN(last.getTime()))");
+  code.Add("      window.alert(\"Welcome, Your last visit was on: \" + shown(last));");
+  code.Add("    else window.alert(\"Welcome, This is your first visit here.\");");
+  code.Add("  }");
+  code.Add("  if (window.cookieStore) {");
+  code.Add("    window.cookieStore.get(name).then(function (cookie) {");
+  code.Add("      greet(cookie && cookie.value, toStore);");
+  code.Add("    }, function () {");
+  code.Add("      greet(fromDocument(), toDocument);");
+  code.Add("    });");
+  code.Add("  } else {");
+  code.Add("    greet(fromDocument(), toDocument);");
+  code.Add("  }");
+  code.Add("})();");
+  code.Add("</script>");
+}
+
+}  // namespace
+
+void GenerateWelcomeCookieToday(const Values&, Listing& code) {
+  addWithPolicy(code, addWelcomeCookieToday);
 }

@@ -4,6 +4,7 @@
 // form for today's browsers, side by side.
 
 #include "scripts/JavaCode.h"
+#include "scripts/Placing.h"
 #include "scripts/Quoting.h"
 
 void GenerateWriteAndSlide(const Values& values, Listing& code) {
@@ -47,7 +48,9 @@ void GenerateWriteAndSlide(const Values& values, Listing& code) {
   code.Add("<body onLoad=\"scrollIn()\">");
 }
 
-void GenerateWriteAndSlideToday(const Values& values, Listing& code) {
+namespace {
+
+void addWriteAndSlideToday(const Values& values, Listing& code) {
   const QString message = values["text"];
 
   code.Add("<!-- ONE STEP TO INSTALL WRITE AND SLIDE:");
@@ -64,7 +67,9 @@ void GenerateWriteAndSlideToday(const Values& values, Listing& code) {
       "// the status bar of a browser that still shows one. The page keeps room for the line at");
   code.Add(
       "// its end, so nothing of the page stays under it. The line's button pauses and resumes");
-  code.Add("// the text; for a visitor who asks for less motion, the whole text stands still.");
+  code.Add(
+      "// the text; for a visitor who asks for less motion, the whole text stands still. While");
+  code.Add("// the page is hidden nothing runs; it goes on where it stood once shown.");
   code.Add("(function () {");
   code.Add("  var Message = \"" + jsString(message) + "\";");
   code.Add("  var place = 1;");
@@ -102,9 +107,10 @@ void GenerateWriteAndSlideToday(const Values& values, Listing& code) {
   code.Add("    }");
   code.Add("  }");
   code.Add("  function update() {");
-  code.Add("    var still = paused || lessMotion.matches;");
+  code.Add("    var still = paused || lessMotion.matches || document.hidden;");
   code.Add("    button.hidden = lessMotion.matches;");
   code.Add("    button.textContent = paused ? \"Resume\" : \"Pause\";");
+  code.Add("    button.setAttribute(\"aria-label\", button.textContent + \" the status line\");");
   code.Add("    if (still && timer) {");
   code.Add("      window.clearTimeout(timer);");
   code.Add("      timer = 0;");
@@ -117,11 +123,16 @@ void GenerateWriteAndSlideToday(const Values& values, Listing& code) {
   code.Add("    var statusLine = document.createElement(\"div\");");
   code.Add("    var room = document.createElement(\"div\");");
   code.Add(
+      "    // The line is a landmark of its own, so that screen readers find it; the page scrolls");
+  code.Add("    // what takes the focus into view above it.");
+  code.Add("    statusLine.setAttribute(\"role\", \"region\");");
+  code.Add("    statusLine.setAttribute(\"aria-label\", \"Status line\");");
+  code.Add(
       "    statusLine.style.cssText = \"position: fixed; left: 0; right: 0; bottom: 0; "
       "z-index: 2147483647; \" +");
   code.Add(
       "      \"display: flex; align-items: center; gap: 6px; box-sizing: border-box; "
-      "height: 20px; \" +");
+      "height: 32px; \" +");
   code.Add(
       "      \"padding: 0 6px; font: 12px/16px sans-serif; color: #000; background: #f0f0f0; \" +");
   code.Add("      \"border-top: 1px solid #a0a0a0\";");
@@ -130,20 +141,29 @@ void GenerateWriteAndSlideToday(const Values& values, Listing& code) {
       "white-space: pre\";");
   code.Add("    button.type = \"button\";");
   code.Add(
-      "    button.style.cssText = \"height: 16px; margin: 0; padding: 0 6px; font: 11px/12px "
-      "sans-serif\";");
+      "    button.style.cssText = \"min-width: 24px; height: 24px; margin: 0; padding: 0 6px; \" "
+      "+");
+  code.Add("      \"font: 12px/16px sans-serif\";");
   code.Add("    button.addEventListener(\"click\", function () {");
   code.Add("      paused = !paused;");
   code.Add("      update();");
   code.Add("    });");
-  code.Add("    room.style.height = \"20px\";");
+  code.Add("    room.style.height = \"32px\";");
+  code.Add("    document.documentElement.style.scrollPaddingBottom = \"32px\";");
   code.Add("    statusLine.appendChild(statusText);");
   code.Add("    statusLine.appendChild(button);");
   code.Add("    document.body.appendChild(room);");
   code.Add("    document.body.appendChild(statusLine);");
   code.Add("    lessMotion.addEventListener(\"change\", update);");
+  code.Add("    document.addEventListener(\"visibilitychange\", update);");
   code.Add("    update();");
   code.Add("  });");
   code.Add("})();");
   code.Add("</script>");
+}
+
+}  // namespace
+
+void GenerateWriteAndSlideToday(const Values& values, Listing& code) {
+  addWithPolicy(code, [&](Listing& form) { addWriteAndSlideToday(values, form); });
 }

@@ -70,11 +70,11 @@ class ScriptsTest : public QObject {
         lines().SaveToFile(dir.filePath("out.html"));
         QVERIFY2(fileBytes(dir.filePath("out.html")) == golden, qPrintable(entry.title));
       }
-    QCOMPARE(forms, 17);
+    QCOMPARE(forms, 24);  // every script in both forms
   }
 
-  // Generate Code gives the form the check box chooses; the seven scripts that work in today's
-  // browsers give the same lines either way.
+  // Generate Code gives the form the check box chooses, on every panel; today's form differs from
+  // the classic one.
   void generateCodeGivesTheChosenForm() {
     Form2->show();
     QVERIFY(QTest::qWaitForWindowActive(Form2));
@@ -182,7 +182,7 @@ class ScriptsTest : public QObject {
     const QStringList today = lines().Items();
     Form2->CheckBox1->click();
     QFETCH(QString, cssSize);
-    QVERIFY(today.contains("  var mesg = \"" + message + "\";"));
+    QVERIFY(today.contains("<template data-marquee-message>" + message + "</template>"));
     QVERIFY(today.contains("  text.style.cssText = \"display: inline-block; font-size: " + cssSize +
                            "\";"));
     QCOMPARE(today[today.size() - 2],
