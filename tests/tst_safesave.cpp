@@ -7,6 +7,7 @@
 // Mounting and giving files away need root; the permission cases need a user other than root, so
 // CTest also runs this program as an ordinary user.
 
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <grp.h>
@@ -214,6 +215,19 @@ int runSaver(int argc, char** argv) {
   memo.Lines.SaveToFile(QString::fromLocal8Bit(argv[2]));
   return 0;
 }
+
+// A temporary folder that also removes the files whose names are not UTF-8, which
+// QTemporaryDir cannot name.
+class ByteNamedFolder : public QTemporaryDir {
+ public:
+  ~ByteNamedFolder() {
+    DIR* files = ::opendir(path().toUtf8().constData());
+    if (!files) return;
+    while (const dirent* file = ::readdir(files))
+      ::unlinkat(::dirfd(files), file->d_name, 0);  // "." and ".." are refused, and stay
+    ::closedir(files);
+  }
+};
 
 QStringList entries(const QString& folder) {
   return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -828,7 +842,7 @@ class SafeSaveTest : public QObject {
   }
   void aNameIsWrittenAsItsBytes() {
     QFETCH(QByteArray, name);
-    QTemporaryDir dir;
+    ByteNamedFolder dir;
     const QByteArray folder = dir.path().toUtf8() + '/';
     const QByteArray namesake = QString::fromUtf8(name).toUtf8();
     if (namesake != name) {
@@ -854,7 +868,7 @@ class SafeSaveTest : public QObject {
   // The dialog gives a name that is not UTF-8 with U+FFFD in place of its bytes: the file it
   // shows is the one saved, and where two files show as one name, neither is.
   void aNameFromTheDialogNamesTheFileItShows() {
-    QTemporaryDir dir;
+    ByteNamedFolder dir;
     const QByteArray folder = dir.path().toUtf8() + '/';
     const QByteArray invalid = folder + "\xff.html", namesake = folder + "\xef\xbf\xbd.html";
     auto bytesAt = [](const QByteArray& path) {
