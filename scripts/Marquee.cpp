@@ -4,6 +4,7 @@
 // today's browsers, side by side.
 
 #include "scripts/JavaCode.h"
+#include "scripts/Markup.h"
 #include "scripts/Placing.h"
 #include "scripts/Quoting.h"
 
@@ -38,7 +39,7 @@ void GenerateMarquee(const Values& values, Listing& code) {
   code.Add("<SCRIPT LANGUAGE=\"JavaScript\">");
   code.Add("");
   code.Add("<!-- Begin");
-  code.Add("mesg = \"" + jsString(message) + "\";");
+  code.Add("mesg = \"" + jsString(balancedMarkup(message)) + "\";");  // written as markup
   code.Add("isNS = (navigator.appName == \"Netscape\");");
   code.Add("isIE = (navigator.appName == \"Microsoft Internet Explorer\");");
   code.Add("text = (\"<i><font size=" + size + ">\"+mesg+\"</font></i>\")");
@@ -62,8 +63,10 @@ void addMarqueeToday(const Values& values, Listing& code) {
   const QString style = "font-size: " + cssFontSize(values["font-size"]);
 
   addInstructions(code);
+  // The empty comment after the message ends any comment the message leaves open, which would
+  // otherwise take the rest of the snippet with it.
   code.Add("<template data-marquee-message>" + htmlText(message, QLatin1StringView("template")) +
-           "</template>");
+           "<!----></template>");
   code.Add("<script>");
   code.Add(
       "// The message floats back and forth in a line of its own, first away from the side its");

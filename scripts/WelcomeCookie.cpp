@@ -125,8 +125,8 @@ void addWelcomeCookieToday(Listing& code) {
   code.Add("    var last = null;");
   code.Add("    try {");
   code.Add("      last = kept ? new Date(decodeURIComponent(kept)) : null;");
-  code.Add("    } catch (error) {");
-  code.Add("      last = null;");
+  code.Add("    } catch {");
+  code.Add("      last = null;  // not a moment this script or the classic form wrote");
   code.Add("    }");
   code.Add("    write();");
   code.Add("    if (last && !isNaN(last.getTime()))");

@@ -182,7 +182,7 @@ class ScriptsTest : public QObject {
     const QStringList today = lines().Items();
     Form2->CheckBox1->click();
     QFETCH(QString, cssSize);
-    QVERIFY(today.contains("<template data-marquee-message>" + message + "</template>"));
+    QVERIFY(today.contains("<template data-marquee-message>" + message + "<!----></template>"));
     QVERIFY(today.contains("  text.style.cssText = \"display: inline-block; font-size: " + cssSize +
                            "\";"));
     QCOMPARE(today[today.size() - 2],
