@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scripts/Quoting.h"
 
+#include "scripts/Markup.h"
+
 #include <algorithm>
 #include <array>
 
@@ -12,7 +14,7 @@ enum class Place {
   Script,             // a JavaScript string literal
   Attribute,          // an attribute value in static markup
   ScriptedAttribute,  // an attribute value in markup that a script writes
-  Text,               // element text in static markup
+  Text,               // element text in static markup, balanced first
 };
 
 // What a place does with one character, looked at alone: keeps it, escapes it, or decides by
@@ -37,7 +39,6 @@ constexpr Fate fateOf(Place place, char16_t quote, char16_t c) {
     case Place::ScriptedAttribute:
       return c == u'&' || c == quote || c == u'\r' || c == u'\n' ? Fate::Escaped : Fate::Kept;
     case Place::Text:
-      if (c == u'<') return Fate::ByWhatFollows;
       break;
   }
   return isPrintableAscii(c) ? Fate::Kept : Fate::Escaped;
@@ -59,7 +60,6 @@ constexpr std::array<std::array<AsciiKept, 2>, 4> kKept = [] {
 struct Rule {
   Place place;
   char16_t quote = u'"';
-  QLatin1StringView enclosing = {};  // for element text: the element it stands in
 };
 
 bool keepsAll(QStringView text, const Rule& rule) {
@@ -140,15 +140,6 @@ qsizetype appendQuoteOrAmpersand(QString& out, char16_t c) {
   return 1;
 }
 
-// Whether a closing tag of the element starts at i: "</name" and then the end of the name.
-bool closesElement(QStringView text, qsizetype i, QLatin1StringView element) {
-  if (element.isEmpty() || !startsWithAt(text, i, QLatin1StringView("</"))) return false;
-  const QStringView rest = text.sliced(i + 2);
-  if (!rest.startsWith(element, Qt::CaseInsensitive)) return false;
-  const QStringView after = rest.sliced(element.size());
-  return after.isEmpty() || QStringView(u" \t\n\f\r/>").contains(after.front());
-}
-
 // The character at i, as the rule writes it: returns how many units it used.
 qsizetype appendEscaped(QString& out, QStringView text, qsizetype i, const Rule& rule) {
   const char16_t c = text[i].unicode();
@@ -163,11 +154,6 @@ qsizetype appendEscaped(QString& out, QStringView text, qsizetype i, const Rule&
       appendReference(out, c);  // CR or LF
       return 1;
     case Place::Text:
-      if (c == u'<') {
-        out += closesElement(text, i, rule.enclosing) ? QLatin1StringView("&lt;")
-                                                      : QLatin1StringView("<");
-        return 1;
-      }
       return appendMarkupReference(out, text, i);
   }
   return 1;
@@ -235,7 +221,7 @@ QString scriptedAttribute(QStringView text, QChar quote) {
 }
 
 QString htmlText(QStringView text, QLatin1StringView enclosing) {
-  return quotedIfNeeded(text, {Place::Text, u'"', enclosing});
+  return quotedIfNeeded(balancedMarkup(text, enclosing), {Place::Text});
 }
 
 QString addressAsSent(QStringView address) {

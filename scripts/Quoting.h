@@ -32,9 +32,9 @@ QString htmlAttribute(QStringView text, QChar quote = u'"');
 // script's string, which carries every character exactly.
 QString scriptedAttribute(QStringView text, QChar quote = u'"');
 
-// As element text in static markup, inside the named element: markup stays markup, but a closing
-// tag of the enclosing element ("</noscript" in any case) is escaped so that the text cannot end
-// it early; characters outside printable ASCII become character references.
+// As element text in static markup, inside the named element: markup stays markup, balanced so
+// that it closes what it opened and nothing of the enclosing element's (Markup.h); characters
+// outside printable ASCII become character references.
 QString htmlText(QStringView text, QLatin1StringView enclosing = {});
 
 // An address as a browser on a UTF-8 page sends it, whatever the page's encoding: characters

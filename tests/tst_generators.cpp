@@ -3,6 +3,7 @@
 // The generators as the pure functions they are, with no window or application object: each
 // script's values, in tables, and the lines they reach; the shape every form shares.
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include "scripts/JavaCode.h"
@@ -58,6 +59,17 @@ QList<int> differingLines(const QStringList& a, const QStringList& b) {
   for (qsizetype i = 0; i < a.size(); ++i)
     if (a[i] != b[i]) differing << int(i + 1);
   return differing;
+}
+
+// How many of each tag and declaration opening a listing holds: "<a", "</a", "<!--", "<!", by
+// lower-case name, in its markup and in its scripts' strings alike.
+QMap<QString, int> tagCounts(const QStringList& lines) {
+  static const QRegularExpression tag("<!(--)?|</?[A-Za-z][A-Za-z0-9-]*");
+  QMap<QString, int> counts;
+  for (const QString& line : lines)
+    for (const QRegularExpressionMatch& match : tag.globalMatch(line))
+      ++counts[match.captured().toLower()];
+  return counts;
 }
 
 }  // namespace
@@ -191,6 +203,40 @@ class GeneratorsTest : public QObject {
     QCOMPARE(after.size(), before.size());
     QCOMPARE(differingLines(before, after), changed);
     QCOMPARE(after[changed.first() - 1], line);
+  }
+
+  // Typed markup that opens nothing ends or opens nothing of the snippet's, in every place that
+  // takes markup: the listing holds the same tags as at the defaults. The classic Marquee's
+  // script writes its message as markup, so its string holds no end tag and no comment either.
+  void typedMarkupLeavesTheSnippetsElementsAsTheyAre_data() {
+    QTest::addColumn<int>("script");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("today");
+    QTest::addColumn<QString>("text");
+    const QStringList unfinished = {"x</b y",
+                                    "a</",
+                                    "x<",
+                                    "<a href=x",
+                                    "a <!-- b",
+                                    "<!DOCTYPE",
+                                    "</a></i></font></blink></MARQUEE></noscript></template>"};
+    for (const auto& [script, value] : {std::pair{4, "link-text"}, {11, "message"}})
+      for (bool today : {false, true})
+        for (const QString& text : unfinished)
+          QTest::addRow("%s%s %s", value, today ? " today" : "", qPrintable(text))
+              << script << QString(value) << today << text;
+  }
+  void typedMarkupLeavesTheSnippetsElementsAsTheyAre() {
+    QFETCH(int, script);
+    QFETCH(QString, value);
+    QFETCH(bool, today);
+    QFETCH(QString, text);
+    const QByteArray id = value.toLatin1();
+    const QStringList snippet = generate(script, {{id.constData(), text}}, today);
+    QCOMPARE(tagCounts(snippet), tagCounts(generate(script, {}, today)));
+    for (const QString& line : snippet)
+      if (line.startsWith("mesg = "))
+        QVERIFY2(!line.contains("<\\/") && !line.contains("\\x3C"), qPrintable(line));
   }
 
   void randomPageListCases_data() {

@@ -2,10 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The quoting rules: typed text in a JavaScript string literal, an HTML attribute value (static or
 // written by a script), element text, a literal nested in another, and addresses as a browser
-// sends them. Text that needs nothing comes back unchanged; everything else comes out ASCII.
+// sends them; typed markup balanced in its place. Text that needs nothing comes back unchanged;
+// everything else comes out ASCII.
 
 #include <QTest>
 
+#include "scripts/Markup.h"
 #include "scripts/Quoting.h"
 
 class QuotingTest : public QObject {
@@ -67,10 +69,10 @@ class QuotingTest : public QObject {
     row("text: C1 controls", "text", QString::fromUtf8("\u0080\u0085"), "&#65533;&#65533;");
     row("noscript: its closing tag", "noscript", "a</noscript>b</NoScript\t></noscript",
         "a&lt;/noscript>b&lt;/NoScript&#9;>&lt;/noscript");
-    row("noscript: other tags stay", "noscript", "<i>x</i></noscripts></nos>",
-        "<i>x</i></noscripts></nos>");
-    row("a: its closing tag, not another's", "a", "x</a> y</abbr> z</A/>",
-        "x&lt;/a> y</abbr> z&lt;/A/>");
+    row("noscript: other tags stay", "noscript", "<i>x</i><noscripts>y</noscripts>",
+        "<i>x</i><noscripts>y</noscripts>");
+    row("a: closing tags of no element the text opened", "a", "x</a> y</abbr> z</A/>",
+        "x&lt;/a> y&lt;/abbr> z&lt;/A/>");
 
     row("js in attr: inner first", "js'-in-attr\"", "it's a&b \"x\"",
         "it\\'s a&amp;b &quot;x&quot;");
@@ -112,6 +114,63 @@ class QuotingTest : public QObject {
     if (place == "js'-in-attr\"") result = htmlAttribute(jsString(text, u'\''));
     if (place == "scripted\"-in-js'") result = jsString(scriptedAttribute(text), u'\'');
     QCOMPARE(result, written);
+  }
+
+  // Typed markup closes what it opened and nothing else, as a browser's tokenizer reads it; what
+  // it leaves unfinished at its end is text. Balanced markup comes back as typed.
+  void typedMarkupKeepsToItsPlace_data() {
+    QTest::addColumn<QString>("enclosing");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("written");
+    const auto row = [](const char* name, const char* enclosing, const char* text,
+                        const char* written) {
+      QTest::newRow(name) << QString(enclosing) << QString(text) << QString(written);
+    };
+    row("an end tag with attributes, unfinished", "a", "x</b y", "x&lt;/b y");
+    row("an end tag opened at the end", "", "a</", "a&lt;/");
+    row("an element left open", "", "<i>", "<i></i>");
+    row("an end tag of the snippet's element", "", "before</blink>after", "before&lt;/blink>after");
+    row("a link left open, in a marquee", "", "<a href=x>", "<a href=x></a>");
+    row("a link in a link", "a", "<a href=x>y</a>", "&lt;a href=x>y&lt;/a>");
+    row("a start tag unfinished", "", "<a href=x", "&lt;a href=x");
+    row("an unclosed comment, with markup in it", "", "a <!-- <b>", "a &lt;!-- &lt;b>");
+    row("misnested", "", "<b><i>x</b>y", "<b><i>x</i></b>y");
+    row("a < at the end", "", "x<", "x&lt;");
+    row("a lone <", "", "<", "&lt;");
+    row("a < that starts nothing", "", "1 < 2 <= 3", "1 < 2 <= 3");
+    row("an ampersand", "", "&", "&");
+    row("void elements", "", "a<br>b<img src=x alt='<'>", "a<br>b<img src=x alt='<'>");
+    row("balanced, as typed", "", "<b>x</b> &amp; <I CLASS=\"a>b\">y</I><!-- c -->",
+        "<b>x</b> &amp; <I CLASS=\"a>b\">y</I><!-- c -->");
+    row("a quoted > does not end the tag", "", "<b title=\">\"", "&lt;b title=\">\"");
+    row("comments that end at once", "", "<!-->x<!--->", "<!-->x<!--->");
+    row("a doctype and a bogus comment", "", "<!DOCTYPE html><?x?></ z>",
+        "<!DOCTYPE html><?x?></ z>");
+    row("a bogus comment unfinished", "", "<!x </b", "&lt;!x &lt;/b");
+    row("raw text holds markup as text", "", "<style>p</a>{}</style><textarea></b></textarea>",
+        "<style>p</a>{}</style><textarea></b></textarea>");
+    row("raw text left open", "", "<title><b>", "<title><b></title>");
+    row("a script's end in a string", "", "<script>x = '</a>'</script>",
+        "<script>x = '</a>'</script>");
+    row("a script left double-escaped", "", "<script><!--<script>x",
+        "<script><!--&lt;script>x</script>");
+    row("SVG self-closing and CDATA", "", "<svg><path d=\"M\"/><![CDATA[</a>]]></svg>",
+        "<svg><path d=\"M\"/><![CDATA[</a>]]></svg>");
+    row("a slash in an unquoted value", "", "<svg><path d=M/>", "<svg><path d=M/></path></svg>");
+    row("leaving SVG for HTML", "", "<svg><g><b>x</b>", "<svg><g></g></svg><b>x</b>");
+    row("tags that reach beyond the text", "", "<body onload=x><plaintext><noscript>",
+        "&lt;body onload=x>&lt;plaintext>&lt;noscript>");
+    row("noscript: its end tag anywhere", "noscript",
+        "<b title=\"</noscript>\">x</b><!--</noscript>-->",
+        "<b title=\"&lt;/noscript>\">x</b><!--&lt;/noscript>-->");
+  }
+  void typedMarkupKeepsToItsPlace() {
+    QFETCH(QString, enclosing);
+    QFETCH(QString, text);
+    QFETCH(QString, written);
+    const QByteArray element = enclosing.toLatin1();
+    QCOMPARE(balancedMarkup(text, QLatin1StringView(element)), written);
+    QCOMPARE(balancedMarkup(written, QLatin1StringView(element)), written);  // already balanced
   }
 
   // Every place writes printable ASCII only (the scripted attribute through its script's
