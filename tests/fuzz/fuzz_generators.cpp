@@ -202,7 +202,6 @@ void matchLine(QStringView line, QStringView marked, std::vector<Found>& found) 
     return check(line == marked, "a line differs", [&] { return shown(line); });
   static const QRegularExpression markers(QStringLiteral("QZX([a-z])Y(\\d+)XZQ"));
   qsizetype at = 0, from = 0;
-  std::vector<Found> here;
   QRegularExpressionMatchIterator each = markers.globalMatch(marked);
   QRegularExpressionMatch match = each.hasNext() ? each.next() : QRegularExpressionMatch();
   while (match.hasMatch()) {
