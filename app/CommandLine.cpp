@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <cerrno>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <exception>
-#include <memory>
 #include <mutex>
 #include <new>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "platform/Error.h"
 #include "platform/FileNames.h"
 #include "platform/Files.h"
+#include "platform/SavedListing.h"
 #include "scripts/JavaCode.h"
 #include "scripts/Listing.h"
 
@@ -180,19 +182,30 @@ int openInput(const QString& name) {
   }
 }
 
-// Appends the part, without its CRs where they are dropped.
-void append(QByteArray& bytes, QByteArrayView part, bool dropReturns) {
-  if (dropReturns)
-    for (qsizetype cr; (cr = part.indexOf('\r')) >= 0; part = part.sliced(cr + 1))
-      bytes.append(part.first(cr));
-  bytes.append(part);
+// The part's bytes without their CRs, moved down in place; returns how many are left.
+qsizetype dropReturns(char* part, qsizetype size) {
+  char* const end = part + size;
+  char* out = static_cast<char*>(std::memchr(part, '\r', size_t(size)));
+  if (!out) return size;
+  for (const char* in = out; in < end; ++in)
+    if (*in != '\r') *out++ = *in;
+  return out - part;
 }
 
-// What standard input or the named file holds, read a part at a time into room that grows with
-// it (a regular file's is made at once), without its CRs where they are dropped. No more than
-// kLongestInput is read, and a NUL byte ends the reading: no text holds one, and what does (a
-// device such as /dev/zero, a picture, UTF-16) is refused at its first part.
-QByteArray readBytes(const QString& name, bool dropReturns) {
+// Asks the kernel to back a long buffer with huge pages where it can: reading a list of 10^6
+// addresses (50 MB) into small pages spent a fifth of the time faulting them in one by one.
+void preferHugePages(QByteArray& bytes) {
+  constexpr quintptr kHuge = quintptr(2) << 20;
+  const auto start = (quintptr(bytes.data()) + kHuge - 1) & ~(kHuge - 1);
+  const auto end = (quintptr(bytes.data()) + quintptr(bytes.capacity())) & ~(kHuge - 1);
+  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+}
+
+// What standard input or the named file holds, read a part at a time straight into room that
+// grows with it (a regular file's is made at once), without its CRs where they are dropped. No
+// more than kLongestInput is read, and a NUL byte ends the reading: no text holds one, and what
+// does (a device such as /dev/zero, a picture, UTF-16) is refused at its first part.
+QByteArray readBytes(const QString& name, bool dropCrs) {
   const int fd = openInput(name);
   const QString tooLong =
       QStringLiteral("It holds more than %1, the most a value may take.").arg(kLongestInputShown);
@@ -200,18 +213,21 @@ QByteArray readBytes(const QString& name, bool dropReturns) {
   struct stat status;
   if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
     if (status.st_size > kLongestInput) cannotRead(name, tooLong);
-    bytes.reserve(status.st_size);
+    bytes.reserve(status.st_size + kReadPart);  // the last read finds its room too
+    preferHugePages(bytes);
   }
-  const std::unique_ptr<char[]> part(new char[kReadPart]);
-  for (;;) {
-    const ssize_t got = ::read(fd, part.get(), kReadPart);
+  for (qsizetype size = 0;;) {
+    bytes.resize(size + kReadPart);  // within the room made, or grown as a string grows
+    const ssize_t got = ::read(fd, bytes.data() + size, kReadPart);
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) cannotRead(name, systemReason(errno));
-    if (got == 0) break;
-    if (std::memchr(part.get(), 0, size_t(got)))
+    char* const part = bytes.data() + size;
+    if (std::memchr(part, 0, size_t(got)))
       cannotRead(name, QStringLiteral("It holds a NUL byte, so it is not text."));
-    if (bytes.size() + got > kLongestInput) cannotRead(name, tooLong);
-    append(bytes, QByteArrayView(part.get(), got), dropReturns);
+    if (size + got > kLongestInput) cannotRead(name, tooLong);
+    size += dropCrs ? dropReturns(part, got) : got;
+    bytes.resize(size);
+    if (got == 0) break;
   }
   if (!isStandardInput(name)) ::close(fd);
   return bytes;
@@ -304,35 +320,33 @@ void writeToStandardOutput(QByteArrayView part) {
   }
 }
 
-// Calls each(bytes) for a part of the listing as Save to File writes it, a MiB at a time, also
-// where a single line is longer.
-template <typename Each>
-void forEachSavedPiece(QStringView part, Each each) {
-  const auto pieces = platform::toWindows1252InParts(part, QLatin1Char('\n'));
-  for (QByteArrayView piece = pieces(); !piece.isEmpty(); piece = pieces()) each(piece);
-}
-
 // The listing printed a part at a time as it is generated, never held whole.
 void printListing(Generator generator, const Values& values) {
-  PartsListing listing([](QStringView part) { forEachSavedPiece(part, writeToStandardOutput); });
+  platform::SavedListing listing([](QByteArray part) {
+    writeToStandardOutput(part);
+    return part;
+  });
   generator(values, listing);
   listing.finish();
 }
 
-// The pieces of a listing handed from the generator, on a thread of its own, to the file being
-// written, which asks for its bytes a piece at a time: the generator waits while the piece it
-// gave before is not yet taken, so that few are ever held.
+// The parts of a listing handed from the generator, on a thread of its own, to the file being
+// written, which asks for its bytes a part at a time: the generator waits while the part it
+// gave before is not yet taken, so that few are ever held. The buffers go round: the part the
+// file has written goes back to the generator to be filled again.
 class PartsHandOver {
  public:
   struct Abandoned {};
 
-  // The generator's side. Raises Abandoned where the file is no longer being written.
-  void give(QByteArray part) {
+  // The generator's side: gives a full part, and gets one to fill. Raises Abandoned where the
+  // file is no longer being written.
+  QByteArray give(QByteArray part) {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return !next_ || abandoned_; });
     if (abandoned_) throw Abandoned();
     next_ = std::move(part);
     changed_.notify_all();
+    return std::exchange(spare_, QByteArray());
   }
   // No more parts; with a failure, the listing is not whole.
   void finish(std::exception_ptr failure) {
@@ -347,6 +361,8 @@ class PartsHandOver {
   QByteArrayView take() {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [&] { return next_ || finished_; });
+    if (spare_.isNull()) spare_ = std::move(taken_);
+    taken_ = QByteArray();
     if (!next_) {
       if (failure_) std::rethrow_exception(failure_);
       return {};
@@ -366,7 +382,7 @@ class PartsHandOver {
   std::mutex mutex_;
   std::condition_variable changed_;
   std::optional<QByteArray> next_;
-  QByteArray taken_;
+  QByteArray taken_, spare_;
   bool finished_ = false;
   bool abandoned_ = false;
   std::exception_ptr failure_;
@@ -378,9 +394,8 @@ void writeListing(Generator generator, const Values& values, const QString& outp
   PartsHandOver handOver;
   std::thread generating([&] {
     try {
-      PartsListing listing([&](QStringView part) {
-        forEachSavedPiece(part, [&](QByteArrayView piece) { handOver.give(piece.toByteArray()); });
-      });
+      platform::SavedListing listing(
+          [&](QByteArray part) { return handOver.give(std::move(part)); });
       generator(values, listing);
       listing.finish();
       handOver.finish(nullptr);
@@ -408,6 +423,11 @@ void generate(const QString& name, bool today, const QStringList& settings, cons
       printListing(generator, values);
     else
       writeListing(generator, values, output);
+    // The listing is out, the file durable: the list and the buffers need no freeing one by one
+    // (tens of milliseconds for a long list), nor the rest any tearing down.
+    std::fflush(stdout);
+    std::fflush(stderr);
+    std::_Exit(kDone);
   } catch (const platform::Error& error) {
     stop(kFileFailed, error.message());
   } catch (const std::bad_alloc&) {

@@ -74,6 +74,7 @@ class IntoListing final : public Listing {
 
  protected:
   void addLine(QStringView line) override { lines_.Add(line); }
+  void addUtf8Line(QByteArrayView line) override { lines_.AddUtf8(line); }
 
  private:
   Strings& lines_;

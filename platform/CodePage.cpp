@@ -57,12 +57,11 @@ bool isInWindows1252(char16_t c) {
   return c == u'?' || encodeCodePoint(c) != '?';
 }
 
-QByteArray toWindows1252(QStringView text, QChar lineBreak) {
-  // Without a line break no character matches: 0x110000 lies beyond Unicode.
-  const char32_t separator = lineBreak.isNull() ? 0x110000 : lineBreak.unicode();
-  const qsizetype breaks = lineBreak.isNull() ? 0 : countUnits(text, lineBreak.unicode());
-  QByteArray bytes(text.size() + breaks, Qt::Uninitialized);
-  char* out = bytes.data();
+namespace {
+
+// The text in the code page from out on, each separator as CR LF (0x110000, beyond Unicode,
+// matches none); returns where it ends.
+char* encodeText(QStringView text, char32_t separator, char* out) {
   const char16_t* in = text.utf16();
   const char16_t* const end = in + text.size();
   // The line break in each of four 16-bit lanes, when it is ASCII (it can then hide in a run).
@@ -93,8 +92,21 @@ QByteArray toWindows1252(QStringView text, QChar lineBreak) {
       *out++ = encodeCodePoint(c);
     }
   }
-  bytes.truncate(out - bytes.data());
+  return out;
+}
+
+}  // namespace
+
+QByteArray toWindows1252(QStringView text, QChar lineBreak) {
+  const char32_t separator = lineBreak.isNull() ? 0x110000 : lineBreak.unicode();
+  const qsizetype breaks = lineBreak.isNull() ? 0 : countUnits(text, lineBreak.unicode());
+  QByteArray bytes(text.size() + breaks, Qt::Uninitialized);
+  bytes.truncate(encodeText(text, separator, bytes.data()) - bytes.data());
   return bytes;
+}
+
+char* toWindows1252(QStringView text, char* out) {
+  return encodeText(text, 0x110000, out);
 }
 
 QByteArray toWindows1252(QStringView text) {
@@ -151,7 +163,11 @@ bool leavesAsciiRun(std::uint64_t eight) {
 QByteArray toWindows1252(QByteArrayView utf8) {
   // Each byte becomes at most two ('\n' becomes CR LF); a multi-byte sequence one.
   QByteArray bytes(utf8.size() + utf8.count('\n'), Qt::Uninitialized);
-  char* out = bytes.data();
+  bytes.truncate(toWindows1252(utf8, bytes.data()) - bytes.data());
+  return bytes;
+}
+
+char* toWindows1252(QByteArrayView utf8, char* out) {
   const auto* in = reinterpret_cast<const unsigned char*>(utf8.data());
   const auto* const end = in + utf8.size();
   while (in < end) {
@@ -174,8 +190,7 @@ QByteArray toWindows1252(QByteArrayView utf8) {
       *out++ = encodeCodePoint(decodeUtf8(in, end));
     }
   }
-  bytes.truncate(out - bytes.data());
-  return bytes;
+  return out;
 }
 
 std::function<QByteArrayView()> toWindows1252InParts(QByteArrayView utf8, qsizetype partLength) {

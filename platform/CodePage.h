@@ -26,6 +26,12 @@ QByteArray toWindows1252(QStringView text, QChar lineBreak);
 // The same for UTF-8 text whose line breaks are '\n'.
 QByteArray toWindows1252(QByteArrayView utf8);
 
+// The same written from out on, where there is room for one byte a UTF-16 unit (and no line
+// break is turned into CR LF), or two a byte of UTF-8; returns where the bytes end. For a writer
+// that fills buffers of its own.
+char* toWindows1252(QStringView text, char* out);
+char* toWindows1252(QByteArrayView utf8, char* out);
+
 // How many characters (bytes of UTF-8) a part holds, give or take one character.
 inline constexpr qsizetype kWindows1252Part = 1 << 20;
 

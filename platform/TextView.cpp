@@ -151,18 +151,29 @@ FileParts TextLines::BytesInParts() const {
 }
 
 void TextLines::addLine(QStringView line) {
-  // Encoded as it comes, into the part being gathered: no string of the lines is kept. The part
-  // is sized ahead, its length kept aside, so that a line costs no resizing.
-  QByteArray& part = view_.gathered_;
-  qsizetype& used = view_.gatheredLength_;
-  const qsizetype most = 3 * line.size() + 1;  // a UTF-16 unit takes at most 3 bytes
-  if (part.size() - used < most) part.resize(std::max(used + most, kPartSize + kPartSize / 4));
+  // Encoded as it comes, into the part being gathered: no string of the lines is kept.
   QStringEncoder encoder(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-  char* end = encoder.appendToBuffer(part.data() + used, line);
+  // A UTF-16 unit takes at most 3 bytes.
+  ended(encoder.appendToBuffer(roomFor(3 * line.size() + 1), line));
+}
+
+void TextLines::addUtf8Line(QByteArrayView line) {
+  ended(std::copy(line.begin(), line.end(), roomFor(line.size() + 1)));
+}
+
+char* TextLines::roomFor(qsizetype bytes) {
+  // The part is sized ahead, its length kept aside, so that a line costs no resizing.
+  QByteArray& part = view_.gathered_;
+  const qsizetype used = view_.gatheredLength_;
+  if (part.size() - used < bytes) part.resize(std::max(used + bytes, kPartSize + kPartSize / 4));
+  return part.data() + used;
+}
+
+void TextLines::ended(char* end) {
   *end++ = '\n';
-  used = end - part.constData();
+  view_.gatheredLength_ = end - view_.gathered_.constData();
   // The rest once the handler that adds the lines is done, or as soon as anything reads them.
-  if (used >= kPartSize) view_.gatherPart();
+  if (view_.gatheredLength_ >= kPartSize) view_.gatherPart();
   view_.flushSoon();
 }
 

@@ -39,6 +39,8 @@ class Strings {
   // that every line reuses.
   template <typename Line>
   void Add(const Line& line);
+  // Takes a line given as valid UTF-8.
+  void AddUtf8(QByteArrayView line) { addUtf8Line(line); }
   virtual int Count() const = 0;
   virtual QString operator[](int index) const = 0;
   // All lines at once, in order.
@@ -68,6 +70,8 @@ class Strings {
  protected:
   // Takes one line, without its line break.
   virtual void addLine(QStringView line) = 0;
+  // The same as UTF-8; decoded, where the control keeps no bytes.
+  virtual void addUtf8Line(QByteArrayView line) { addLine(QString::fromUtf8(line)); }
 
  private:
   QString line_;
@@ -85,8 +89,13 @@ class TextLines final : public Strings {
 
  protected:
   void addLine(QStringView line) override;
+  void addUtf8Line(QByteArrayView line) override;
 
  private:
+  // Room in the part being gathered for this many bytes more.
+  char* roomFor(qsizetype bytes);
+  // The line ends at end; the part is given on when it is full.
+  void ended(char* end);
   TextView& view_;
 };
 

@@ -49,6 +49,12 @@ class Values {
   // during its call.
   template <typename Line>
   void forEachLine(QLatin1StringView id, Line line) const;
+  // The same, where the value is UTF-8 in place, first offering each line's bytes (without its
+  // break) to bytes(QByteArrayView), which returns whether it took the line; a line it did not
+  // take, and every line of a value given as text, goes to line(QStringView) as before. A
+  // generator takes an ASCII line as its bytes this way, and decodes only what needs it.
+  template <typename Bytes, typename Line>
+  void forEachLine(QLatin1StringView id, Bytes bytes, Line line) const;
   // How many of the value's lines hold more than blanks (QChar::isSpace).
   qsizetype linesWithText(QLatin1StringView id) const;
 
@@ -80,6 +86,16 @@ void Values::forEachLine(QLatin1StringView id, Line line) const {
   if (text.utf8.isEmpty()) return splitLines(QStringView(text.text), QLatin1Char('\n'), line);
   QString buffer;
   splitLines(text.utf8, '\n', [&](QByteArrayView each) { line(decoded(each, buffer)); });
+}
+
+template <typename Bytes, typename Line>
+void Values::forEachLine(QLatin1StringView id, Bytes bytes, Line line) const {
+  const Text text = texts_.value(id);
+  if (text.utf8.isEmpty()) return splitLines(QStringView(text.text), QLatin1Char('\n'), line);
+  QString buffer;
+  splitLines(text.utf8, '\n', [&](QByteArrayView each) {
+    if (!bytes(each)) line(decoded(each, buffer));
+  });
 }
 
 // UTF-8 as text, decoded as browsers decode a page (the WHATWG Encoding Standard's decoder): each

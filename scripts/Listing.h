@@ -4,8 +4,11 @@
 // Where a generator puts the lines of its snippet, one at a time, top to bottom: the Source Code
 // window's listing, a file on its way to the disk, or a test's text. A line holds no line break
 // of its own. A line may be given as a string-builder expression; it is built once, into a
-// buffer that every line reuses, so a listing of a million lines costs no string per line.
+// buffer that every line reuses, so a listing of a million lines costs no string per line. A
+// line made of bytes (the UTF-8 of a list, read where it stands) may be given as they are: a
+// listing that keeps bytes copies them, with no UTF-16 form of the line at all.
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 #include <functional>
@@ -17,13 +20,17 @@ class Listing {
 
   template <typename Line>
   void Add(const Line& line) {
-    line_.clear();
+    line_.resize(0);  // keeps its room, where clear() would free it
     line_ += line;
     addLine(line_);
   }
+  // A line as valid UTF-8.
+  void AddUtf8(QByteArrayView line) { addUtf8Line(line); }
 
  protected:
   virtual void addLine(QStringView line) = 0;
+  // A listing of UTF-16 text takes the line decoded.
+  virtual void addUtf8Line(QByteArrayView line) { addLine(QString::fromUtf8(line)); }
 
  private:
   QString line_;

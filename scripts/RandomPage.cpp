@@ -2,11 +2,78 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random Page: the visitor sent on to one of the listed addresses, picked at random.
 
+#include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 #include "scripts/JavaCode.h"
 #include "scripts/Placing.h"
 #include "scripts/Quoting.h"
+
+namespace {
+
+// The ASCII characters that an address made only of them keeps as it is, both as it is sent and
+// in a script's string, asked of the quoting itself once: printable characters but the blank,
+// which alone would name no page, and '<', which some characters after it make unsafe.
+const std::array<bool, 128>& keptAsTyped() {
+  static const std::array<bool, 128> kept = [] {
+    std::array<bool, 128> table{};
+    QString encoded, quoted;
+    for (char16_t c = 0x21; c < 0x7F; ++c) {
+      const QStringView alone(&c, 1);
+      table[c] =
+          c != u'<' && addressAsSent(alone, encoded) == alone && jsString(alone, quoted) == alone;
+    }
+    return table;
+  }();
+  return kept;
+}
+
+// Whether any of the eight bytes is below 0x21 or above 0x7E, or is one of '"', '\\' and '<'.
+bool leavesUsualKept(std::uint64_t eight) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101u, kTops = 0x8080808080808080u;
+  const auto below = [](std::uint64_t word, unsigned char n) { return word - kOnes * n; };
+  const auto is = [&](unsigned char c) {
+    const std::uint64_t x = eight ^ (kOnes * c);
+    return below(x, 1) & ~x;
+  };
+  // Each test leaves a byte's top bit set where it holds: below 0x21 (subtracting borrows into
+  // it), 0x7F or more (set already, or set by adding 1 to its low seven bits), or equal.
+  const std::uint64_t low = below(eight, 0x21) & ~eight;
+  const std::uint64_t high = eight | ((eight & ~kTops) + kOnes);
+  return ((low | high | is('"') | is('\\') | is('<')) & kTops) != 0;
+}
+
+// The characters kept where nothing else is: printable ASCII but the blank, '"', '\\' and '<'.
+bool usuallyKept(char16_t c) {
+  return c > 0x20 && c < 0x7F && c != u'"' && c != u'\\' && c != u'<';
+}
+
+// Whether the line is an address that is written as it was typed. Where the quoting keeps every
+// character it usually keeps, eight bytes are looked at a time.
+bool keptAsTyped(QByteArrayView line) {
+  static const bool usual = [] {
+    for (char16_t c = 0; c < 0x80; ++c)
+      if (usuallyKept(c) && !keptAsTyped()[c]) return false;
+    return true;
+  }();
+  const char* in = line.data();
+  const char* const end = in + line.size();
+  if (usual)
+    for (std::uint64_t eight; end - in >= 8; in += 8) {
+      std::memcpy(&eight, in, sizeof eight);
+      if (leavesUsualKept(eight)) break;
+    }
+  const std::array<bool, 128>& kept = keptAsTyped();
+  for (; in < end; ++in)
+    if (static_cast<unsigned char>(*in) >= 0x80 || !kept[static_cast<unsigned char>(*in)])
+      return false;
+  return !line.isEmpty();
+}
+
+}  // namespace
 
 void GenerateRandomPage(const Values& values, Listing& code) {
   // A line that is empty or holds only blanks names no page: as an address it would send the
@@ -35,17 +102,33 @@ void GenerateRandomPage(const Values& values, Listing& code) {
   code.Add("var page = new Array(howMany+1);");
   code.Add("");
   // Up to 10^6 lines and more: each is built straight into the listing, with no string of its
-  // own for the number or the address.
+  // own for the number or the address. An address that is written as typed is copied as its
+  // bytes, where the list is held as UTF-8; any other is decoded, sent and quoted.
   QString encoded, quoted;
+  QByteArray bytes;
   char number[24];
   qsizetype i = 0;
-  values.forEachLine(list, [&](QStringView line) {
-    if (!named(line)) return;
-    const char* const end = std::to_chars(number, number + sizeof number, i++).ptr;
-    code.Add(QLatin1StringView("page[") + QLatin1StringView(number, end) +
-             QLatin1StringView("]=\"") + jsString(addressAsSent(line, encoded), quoted) +
-             QLatin1StringView("\";"));
-  });
+  values.forEachLine(
+      list,
+      [&](QByteArrayView line) {
+        if (!keptAsTyped(line)) return false;
+        const char* const end = std::to_chars(number, number + sizeof number, i++).ptr;
+        const QByteArrayView parts[] = {"page[", QByteArrayView(number, end), "]=\"", line, "\";"};
+        qsizetype length = 0;
+        for (const QByteArrayView part : parts) length += part.size();
+        bytes.resize(length);  // keeps its room from line to line
+        char* out = bytes.data();
+        for (const QByteArrayView part : parts) out = std::copy(part.begin(), part.end(), out);
+        code.AddUtf8(bytes);
+        return true;
+      },
+      [&](QStringView line) {
+        if (!named(line)) return;
+        const char* const end = std::to_chars(number, number + sizeof number, i++).ptr;
+        code.Add(QLatin1StringView("page[") + QLatin1StringView(number, end) +
+                 QLatin1StringView("]=\"") + jsString(addressAsSent(line, encoded), quoted) +
+                 QLatin1StringView("\";"));
+      });
   code.Add("");
   code.Add("function rndnumber() {");
   code.Add("var randscript = -1;");
