@@ -107,6 +107,16 @@ const marqueeCases = hostile('marquee', 'Marquee', (v) => ({ Edit10: v }));
 const marqueeMarkupCase = addCase('marquee-markup', 'Marquee', { Edit10: marqueeMarkup });
 const marqueeBreakout = 'before</noscript>after';
 const marqueeBreakoutCase = addCase('marquee-breakout', 'Marquee', { Edit10: marqueeBreakout });
+// Markup typed unfinished, and what each place shows of it: it stays inside its place, in either
+// form.
+const unfinishedMarkup = [['x</b y', 'x</b y'], ['a</', 'a</'], ['x<!-- y', 'x<!-- y'], ['<i>slanted', 'slanted'],
+                          ['before</blink>after', 'before</blink>after']];
+const unfinishedCases = [['Expanding Window', 'Edit7', 'a'], ['Marquee', 'Edit10', 'blink'],
+                         ['Marquee', 'Edit10', 'div[data-marquee] i', true], ['Expanding Window', 'Edit7', 'a', true]]
+  .flatMap(([script, input, place, today = false]) => unfinishedMarkup.map(([value, shown], i) => ({
+    script, place, today, value, shown,
+    name: addCase(`unfinished-${script.replace(' ', '-')}${today ? '-today' : ''}-${i}`, script, { [input]: value }, today),
+  })));
 // The same values in today's forms.
 const today = (input, script, valuesOf, list = hostileValues) =>
   hostile(`today-${input}`, script, valuesOf, list, true);
@@ -125,7 +135,7 @@ const todayMarqueeLinkCase = addCase('today-marquee-link', 'Marquee',
 const todayMarqueeSizeCases = ['-7', '-2', '-1', '1', '2', '3', '5', '7'].map((value) =>
   ({ value, name: addCase(`today-marquee-size${value}`, 'Marquee', { SpinEdit4: value }, true) }));
 // Today's forms, each with the names it gives the page.
-const todaysForms = [['no-right-click.today', []], ['expanding-window.today', ['expandingWindow']],
+const todaysForms = [['no-right-click.today', []], ['expanding-window.today', []],
                      ['browser-information.today', []], ['write-and-slide.today', []], ['marquee.today', []]];
 // User agents, with the brands a browser tells (navigator.userAgentData) where it has them, and
 // the name and version Browser Information gives each.
@@ -785,9 +795,20 @@ for (const engine of engines) {
         });
       });
 
+      // The link's click opens the new window for the link's own address.
       for (const { value, name } of todayAddressCases)
         test(`Expanding Window address ${JSON.stringify(value)}`, async () => {
-          await linkSendsItsAddress(name, value, at());
+          // A new window that grows at once and records the address it is sent to.
+          const init = () => {
+            window.open = () => ({ outerWidth: 1e6, outerHeight: 1e6, resizeTo() {}, setTimeout(grow) { grow(); },
+                                   set location(to) { window.expandedTo = to; } });
+          };
+          await visit(name, at({ init }), async ({ page }) => {
+            assert.equal(await page.evaluate(() => document.querySelector('a').getAttribute('href')), sent(value));
+            await page.click('a');
+            await page.waitForFunction(() => window.expandedTo);
+            assert.equal(await page.evaluate(() => window.expandedTo), new URL(sent(value), snippet(name, via)).href);
+          });
         });
 
       for (const { value, name } of todayLinkTextCases)
@@ -1069,7 +1090,8 @@ for (const engine of engines) {
       for (const { value, name } of todayMarqueeCases)
         test(`Marquee message ${JSON.stringify(value)}`, async () => {
           await visit(name, at({ init: recordMarkup }), async ({ page }) => {
-            assert.deepEqual(await page.evaluate(() => written), [value]);
+            // The message is the template's markup, copied: no markup is written from a string.
+            assert.deepEqual(await page.evaluate(() => written), []);
             if (plainValues.includes(value))
               assert.equal(await page.evaluate(() => document.querySelector('div[data-marquee] i').textContent), value);
           });
@@ -1094,13 +1116,12 @@ for (const engine of engines) {
       const browserTable = (page) => page.evaluate(() => ({
         rows: [...document.querySelectorAll('tr')].map((tr) => [...tr.cells].map((c) => [c.tagName, c.textContent])),
         caption: document.querySelector('table > caption')?.textContent,
-        platform: navigator.platform,
+        platform: navigator.userAgentData?.platform || 'Linux',
       }));
       const tableOf = (name, platform, version) => [
         [['TH', 'Browser Name : '], ['TD', name]],
         [['TH', 'Platform Name : '], ['TD', platform]],
         [['TH', 'Browser Version : '], ['TD', version]],
-        [['TH', 'Is Java enabled ? : '], ['TD', 'No']],
       ];
       test("Browser Information: the browser's own name and version, in a table built where the script stands", async () => {
         const version = (await browser.version()).match(/(\d+)\./)[1];
@@ -1108,7 +1129,7 @@ for (const engine of engines) {
         const name = { Chromium: 'Chromium', Firefox: 'Firefox' }[engine.name];
         await visit('browser-information.today', at(), async ({ page }) => {
           const { rows, caption, platform } = await browserTable(page);
-          assert.equal(caption, 'Your Browser Informations');
+          assert.equal(caption, 'Your Browser Information');
           assert.deepEqual(rows, tableOf(name, platform, version));
           // Run again after the page has loaded, it still builds its table, before itself.
           const later = await page.evaluate(() => {
@@ -1118,7 +1139,7 @@ for (const engine of engines) {
             return script.previousElementSibling.tagName;
           });
           assert.equal(later, 'TABLE');
-          assert.equal((await browserTable(page)).rows.length, 8);
+          assert.equal((await browserTable(page)).rows.length, 6);
         });
       });
       if (via === 'page')
@@ -1151,6 +1172,26 @@ for (const engine of engines) {
         assert.deepEqual(nuMessages(pages), []);
       });
     });
+    // Markup typed unfinished, in a page with paragraphs after the snippet: the snippet's own
+    // element (the link, the blink element, the marquee's line) holds all of it, shown as typed,
+    // and ends where it should; the page after it is neither inside it, nor in a comment, nor
+    // slanted by an element the markup left open.
+    describe('typed markup keeps to its place', () => {
+      for (const { script, place, today, value, shown, name } of unfinishedCases)
+        test(`${script}${today ? " (today's form)" : ''}: ${JSON.stringify(value)}`, async () => {
+          await visit(name, { via: 'reset' }, async ({ page }) => {
+            const seen = await page.evaluate((selector) => {
+              const element = document.querySelector(selector);
+              const paragraphs = document.querySelectorAll('body > p');
+              const last = paragraphs[paragraphs.length - 1];
+              return { text: element?.textContent, paragraphs: paragraphs.length, inside: element?.contains(last),
+                       style: last && getComputedStyle(last).fontStyle };
+            }, place);
+            assert.deepEqual(seen, { text: shown, paragraphs: 80, inside: false, style: 'normal' });
+          });
+        });
+    });
+
     // The same values in the page served without a declared encoding and in the file itself.
     for (const via of ['http', 'file'])
     describe(`typed text stands for itself (${via})`, () => {
@@ -1211,12 +1252,17 @@ for (const engine of engines) {
           });
         });
 
+      // The script writes the message as markup: a visitor sees its text, its markup as markup, and
+      // what it leaves unfinished as text.
+      const shownOfMarkup = { 'a</script>b': 'a</script>b', '<!-- not a comment': '<!-- not a comment',
+                              '&amp; & <b>bold</b>': '& & bold' };
       for (const { value, name } of marqueeCases)
         test(`Marquee message ${JSON.stringify(value)}`, async () => {
           await visit(name, at(), async ({ page }) => {
-            assert.equal(await page.evaluate(() => mesg), value);
-            if (plainValues.includes(value))
-              assert.equal(await page.evaluate(() => document.querySelector('blink font').textContent), value);
+            if (!value.includes('<')) assert.equal(await page.evaluate(() => mesg), value);
+            const shown = plainValues.includes(value) ? value : shownOfMarkup[value];
+            if (shown !== undefined)
+              assert.equal(await page.evaluate(() => document.querySelector('blink font').textContent), shown);
           });
         });
 
