@@ -4,12 +4,14 @@
 // input. The listing, as Save to File writes it, must be printable ASCII in lines that end in
 // CR LF (the generators escape everything else, so the bytes are Windows-1252 under any
 // guess), in whole or in parts alike; and every value must stay in its place: the listing
-// with the values is the listing with a marker for each value, each marker's place holding
-// text that reads back, as a browser reads that place, as the value typed (what the place
-// cannot carry read as the code makes of it).
+// with the values is the listing with a marker for each value (but for the hashes of its
+// script elements, which must be theirs), each marker's place holding text that reads back,
+// as a browser reads that place, as the value typed (what the place cannot carry read as the
+// code makes of it); typed markup comes back balanced, and as typed where it holds no tag.
 
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <QCryptographicHash>
 #include <QList>
 #include <QRegularExpression>
 #include <QStringList>
@@ -21,6 +23,8 @@
 #include "platform/CodePage.h"
 #include "scripts/JavaCode.h"
 #include "scripts/Listing.h"
+#include "scripts/Markup.h"
+#include "scripts/Quoting.h"
 
 namespace {
 
@@ -33,16 +37,25 @@ enum class Place {
   AddressInScript,    // an address in a JavaScript literal in "
   LinkText,           // element text of an a element
   NoscriptText,       // element text of a noscript element
+  TemplateText,       // element text of a template element
+  MarkupInScript,     // markup that a script writes, in a JavaScript literal in "
 };
 
-// Where each value of each script stands, in the order of the listing; the same in both forms.
-std::vector<Place> placesOf(const QString& script, QLatin1StringView value) {
-  if (script == u"date-and-time-stamp") return {Place::FaceInWrittenFont};
-  if (script == u"expanding-window")
-    return value == "url" ? std::vector{Place::AddressInHref, Place::AddressInOnClick}
-                          : std::vector{Place::LinkText};
+// Where each value of each script stands, in the order of the listing. A place that a
+// generator gives a value anew needs its line here, and its reading in checkPlace.
+std::vector<Place> placesOf(const QString& script, QLatin1StringView value, bool today, int item) {
+  if (script == u"date-and-time-stamp") return {today ? Place::Script : Place::FaceInWrittenFont};
+  if (script == u"expanding-window" && value == "url")
+    return today ? std::vector{Place::AddressInHref}
+                 : std::vector{Place::AddressInHref, Place::AddressInOnClick};
+  if (script == u"expanding-window") return {Place::LinkText};
+  // Today's Random Page links the first address again for a browser without scripts.
+  if (script == u"random-page" && today)
+    return item == 0 ? std::vector{Place::AddressInHref, Place::AddressInHref}
+                     : std::vector{Place::AddressInHref};
   if (script == u"random-page") return {Place::AddressInScript};
-  if (script == u"marquee") return {Place::Script, Place::NoscriptText};
+  if (script == u"marquee")
+    return {today ? Place::TemplateText : Place::MarkupInScript, Place::NoscriptText};
   return {Place::Script};
 }
 
@@ -70,12 +83,32 @@ bool closes(QStringView text, QLatin1StringView element) {
   return false;
 }
 
+// Typed markup as element text: printable ASCII, never closing a noscript element (whose
+// content some browsers read as raw text), and where it holds no tag, what was typed. Typed in
+// printable ASCII, it comes back balanced: balancing it again changes nothing. (Beyond that,
+// the references that stand for controls and other characters inside a tag change the tag.)
 void checkElementText(QStringView quoted, QStringView typed, QLatin1StringView element) {
   checkPrintable(quoted, QChar(), "element text holds a character beyond printable ASCII");
-  check(!closes(quoted, element), "element text closes its element", [&] { return shown(quoted); });
-  check(withReferencesRead(quoted) == withReferencesRead(asMarkupCarries(typed)),
+  const bool printable = std::all_of(typed.begin(), typed.end(), [](QChar c) {
+    return c.unicode() >= 0x20 && c.unicode() < 0x7F;
+  });
+  check(!printable || htmlText(quoted, element) == quoted, "element text is not balanced",
+        [&] { return shown(quoted) + " for " + shown(typed); });
+  check(element != "noscript" || !closes(quoted, element), "element text closes its element",
+        [&] { return shown(quoted); });
+  check(typed.contains(u'<') ||
+            withReferencesRead(quoted) == withReferencesRead(asMarkupCarries(typed)),
         "element text reads as another text",
         [&] { return shown(quoted) + " for " + shown(typed); });
+}
+
+// Typed markup in a script's literal that document.write writes: balanced, and where it holds
+// no tag, what was typed.
+void checkWrittenMarkup(QStringView markup, QStringView typed) {
+  check(balancedMarkup(markup) == markup, "written markup is not balanced",
+        [&] { return shown(markup) + " for " + shown(typed); });
+  check(typed.contains(u'<') || markup == typed, "written markup reads as another text",
+        [&] { return shown(markup) + " for " + shown(typed); });
 }
 
 void checkAddress(const QByteArray& read, const QByteArray& typed, QStringView quoted) {
@@ -114,6 +147,10 @@ void checkPlace(Place place, QStringView quoted, QStringView typed) {
       return checkElementText(quoted, typed, QLatin1StringView("a"));
     case Place::NoscriptText:
       return checkElementText(quoted, typed, QLatin1StringView("noscript"));
+    case Place::TemplateText:
+      return checkElementText(quoted, typed, QLatin1StringView("template"));
+    case Place::MarkupInScript:
+      return checkWrittenMarkup(jsRead(quoted, u'"', "written markup's literal"), typed);
   }
 }
 
@@ -225,11 +262,43 @@ void matchLine(QStringView line, QStringView marked, std::vector<Found>& found) 
         [&] { return shown(line) + "\nfor\n" + shown(marked); });
 }
 
+// The lines with each script hash as 'sha256-': the hashes depend on the values, and
+// checkHashes checks them.
+QStringList withoutHashes(const QString& text) {
+  static const QRegularExpression hash(QStringLiteral("'sha256-[A-Za-z0-9+/]+=*'"));
+  return QString(text).replace(hash, QStringLiteral("'sha256-'")).split(u'\n');
+}
+
+// Each hash that the listing's policy comment names is its script element's, in order: the
+// SHA-256 of the element's text (from the line break after a line "<script>" to its line
+// "</script>", with LF line ends), as a browser computes it; its script-src line names them too.
+void checkHashes(const QStringList& lines) {
+  static const QRegularExpression alone(QStringLiteral("^ *('sha256-[A-Za-z0-9+/]+=*')$"));
+  QStringList named, computed;
+  QString sources;
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    const QRegularExpressionMatch hash = alone.match(lines[i]);
+    if (hash.hasMatch()) named << hash.captured(1);
+    if (lines[i].trimmed().startsWith(u"script-src ")) sources = lines[i].trimmed();
+    if (lines[i] != u"<script>") continue;
+    QString text = QStringLiteral("\n");
+    while (++i < lines.size() && lines[i] != u"</script>") text += lines[i] + u'\n';
+    const QByteArray digest = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Sha256);
+    computed << "'sha256-" + QString::fromLatin1(digest.toBase64()) + "'";
+  }
+  if (named.isEmpty()) return;  // a form without a policy
+  check(named == computed, "the policy's hashes are not its scripts'",
+        [&] { return named.join(u' ') + "\nagainst\n" + computed.join(u' '); });
+  check(sources.startsWith("script-src " + computed.join(u' ') + ";"),
+        "the script-src line names other hashes", [&] { return sources; });
+}
+
 void checkPlaces(const Case& made, const TextListing& listing) {
   TextListing marked;
   GeneratorFor(*made.entry, made.today)(made.marked, marked);
-  const QStringList lines = listing.text().split(u'\n');
-  const QStringList markedLines = marked.text().split(u'\n');
+  checkHashes(listing.text().split(u'\n'));
+  const QStringList lines = withoutHashes(listing.text());
+  const QStringList markedLines = withoutHashes(marked.text());
   check(lines.size() == markedLines.size(), "the values change the number of lines");
   std::vector<Found> found;
   for (qsizetype i = 0; i < lines.size(); ++i) matchLine(lines[i], markedLines[i], found);
@@ -237,10 +306,14 @@ void checkPlaces(const Case& made, const TextListing& listing) {
   for (const Found& each : found) byItem[{each.value, each.item}].push_back(each.quoted);
   const QString script = ScriptId(*made.entry);
   for (std::size_t value = 0; value < made.items.size(); ++value) {
-    const std::vector<Place> places = placesOf(script, made.entry->values[value].id);
+    const bool today = made.today && made.entry->todaysGenerator;
     for (int item = 0; item < made.items[value].size(); ++item) {
+      const std::vector<Place> places = placesOf(script, made.entry->values[value].id, today, item);
       const std::vector<QString>& quoted = byItem[{int(value), item}];
-      check(quoted.size() == places.size(), "a value stands in another number of places");
+      check(quoted.size() == places.size(), "a value stands in another number of places", [&] {
+        return script + (made.today ? " today: " : ": ") + made.entry->values[value].id + " in " +
+               QString::number(quoted.size());
+      });
       for (std::size_t i = 0; i < places.size(); ++i)
         checkPlace(places[i], quoted[i], made.items[value][item]);
     }
