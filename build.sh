@@ -4,7 +4,8 @@
 # Sets up a Debian 12 machine for Snippetron II, builds it, and then starts it (run), runs the
 # whole test suite (test), runs it built with AddressSanitizer and UndefinedBehaviorSanitizer
 # (sanitize), runs the benchmarks (bench), installs it for the current user (install; uninstall
-# removes it), or builds its Debian package (package). Missing Debian
+# removes it), or builds its Debian package from its source package (package, through
+# dpkg-buildpackage and debian/). Missing Debian
 # packages are installed without questions; packages already there are left alone, so running
 # it again is cheap.
 set -euo pipefail
@@ -32,7 +33,7 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
   packages+=(xvfb xauth xdotool xclip x11-utils chromium firefox-esr desktop-file-utils
              dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream
              shared-mime-info qt6ct reuse weston qt6-wayland default-jre-headless
-             clang libclang-rt-14-dev)
+             clang libclang-rt-14-dev debhelper fakeroot git mmdebstrap)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi
@@ -40,7 +41,7 @@ if [ "$mode" = bench ]; then
   packages+=(xvfb xauth xdotool xclip libbenchmark-dev time bc)
 fi
 if [ "$mode" = package ]; then
-  packages+=(dpkg-dev file)
+  packages+=(dpkg-dev debhelper fakeroot file git)
 fi
 
 as_root() {
@@ -68,25 +69,40 @@ if [ "$mode" = test ]; then
 fi
 
 if [ "$mode" = package ]; then
+  # The source package and the binary package, as a distribution builds them (dpkg-buildpackage
+  # with debian/), from a copy of the source in build-package/, where all they make is written.
   # Files and folders get Debian's usual modes (0644, 0755) whatever the user's umask, so that
   # every build gives the same bytes.
   umask 022
-  # A build of its own, with all of Debian's hardening flags, for the package under /usr.
   build_dir=${BUILD_DIR:-build-package}
-  export DEB_BUILD_MAINT_OPTIONS=hardening=+all
   # Every date inside the package (Qt's resource times, the files' times in the archives) is the
   # last commit's, so two builds of one commit give the same bytes.
   if [ -z "${SOURCE_DATE_EPOCH:-}" ] && git rev-parse --git-dir >/dev/null 2>&1; then
     SOURCE_DATE_EPOCH=$(git log -1 --format=%ct)
     export SOURCE_DATE_EPOCH
   fi
-  cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-    -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-    -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)"
-  cmake --build "$build_dir" --parallel --target SnippetronII compressed_documents
-  (cd "$build_dir" && cpack --config CPackConfig.cmake)
-  echo "Built: $(ls "$build_dir"/snippetron-ii_*.deb)"
-  echo "Install it with: sudo apt install ./$(ls "$build_dir"/snippetron-ii_*.deb)"
+  # The tests are the suite's (./build.sh test); DEB_BUILD_OPTIONS= runs them in the build too.
+  export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS-nocheck}
+  version=$(dpkg-parsechangelog -S Version)
+  source_copy="$build_dir/snippetron-ii-$version"
+  rm -rf "$build_dir"
+  mkdir -p "$source_copy"
+  # The files git knows and new ones it does not ignore, as they are in the work tree; outside a
+  # checkout, everything but the build folders.
+  if git rev-parse --git-dir >/dev/null 2>&1; then
+    git ls-files -z --cached --others --exclude-standard |
+      while IFS= read -r -d '' file; do
+        if [ -e "$file" ] || [ -L "$file" ]; then printf '%s\0' "$file"; fi
+      done | tar -c --null -T - -f -
+  else
+    tar -c --exclude='./build' --exclude='./build-*' --exclude='./obj-*' \
+      --exclude='node_modules' -f - .
+  fi | tar -x --no-same-owner --no-same-permissions -C "$source_copy" -f -
+  (cd "$source_copy" && dpkg-buildpackage -us -uc --jobs-try="$(nproc)")
+  rm -rf "$source_copy"
+  deb=$(ls "$build_dir"/snippetron-ii_"$version"_*.deb)
+  echo "Built: $deb and the source package beside it"
+  echo "Install it with: sudo apt install ./$deb"
   exit 0
 fi
 
@@ -126,6 +142,8 @@ if [ "$mode" = bench ]; then
 fi
 if [ "$mode" = install ]; then
   cmake --install "$build_dir" --prefix "$prefix"
+  # Then the uninstaller with the list of what the install put there, for this install only.
+  cmake --install "$build_dir" --prefix "$prefix" --component per-user
   command -v update-desktop-database >/dev/null 2>&1 &&
     update-desktop-database "$prefix/share/applications" || true
   echo "Installed: start it with snippetron-ii (in $prefix/bin) or from the desktop's menu"

@@ -5,8 +5,8 @@
 # window's banner (385x38), both JPEG, and the 32x32 icon in 256 colours, each at 1x and, for
 # screens that scale, at 2x and 3x ("@2x", "@3x"): every length below is multiplied by the scale,
 # so the larger ones are drawn, not blown up. The icon's scalable drawing, icon.svg, is rendered
-# with librsvg at the sizes software centres and docks want (128 and 256 pixels). The results are
-# committed; the build only embeds or installs them.
+# with librsvg at the sizes menus, software centres and docks want (48, 128 and 256 pixels). The
+# results are committed; the build only embeds or installs them.
 set -euo pipefail
 cd "$(dirname "$0")"
 font=DejaVu-Sans-Bold
@@ -41,6 +41,6 @@ for s in 1 2 3; do
     -colors 256 -type Palette "PNG8:icon$suffix.png"
 done
 
-for size in 128 256; do
+for size in 48 128 256; do
   rsvg-convert -w "$size" -h "$size" icon.svg -o "icon-$size.png"
 done

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The per-user install: installs into a fresh prefix whose path holds blanks, validates the
+# The per-user install, as `./build.sh install` makes it: a plain install, which holds no
+# uninstaller, then the per-user component with the uninstaller, into a fresh prefix whose path
+# holds blanks; validates the
 # desktop entry, runs the installed program through its launcher on PATH (its preview in the
 # user's cache folder, never in the prefix) under an X server, and uninstalls it without a trace:
 # no file, no folder it made and no cache.
@@ -16,10 +18,15 @@ prefix="$root/home of a user/.local"
 # Under a umask that leaves group write, as users with a private group have it: the files are
 # 0644 (0755 the programs) and the folders 0755 all the same.
 (umask 002 && cmake --install "$build" --prefix "$prefix" >/dev/null)
+folder="$prefix/lib/snippetron-ii"
+[ ! -e "$folder/uninstall.sh" ] && [ ! -e "$folder/installed-files" ] ||
+  fail "a plain install brought the per-user uninstaller: $(ls "$folder")"
+(umask 002 && cmake --install "$build" --prefix "$prefix" --component per-user >/dev/null)
+[ -x "$folder/uninstall.sh" ] && [ -s "$folder/installed-files" ] ||
+  fail "the per-user component brought no uninstaller and list: $(ls "$folder")"
 odd=$(find "$prefix" ! -type l ! -perm 0644 ! -perm 0755 -printf '%m %p\n')
 [ -z "$odd" ] || fail "installed with other modes than 0644 and 0755: $odd"
 
-folder="$prefix/lib/snippetron-ii"
 program="$folder/SnippetronII"
 [ -x "$program" ] || fail "no program in $program"
 for day in sunday monday tuesday wednesday thursday friday saturday; do
@@ -28,14 +35,15 @@ done
 [ "$(readlink -f "$prefix/bin/snippetron-ii")" = "$(readlink -f "$program")" ] ||
   fail "the launcher does not lead to the program"
 [ -s "$prefix/share/icons/hicolor/scalable/apps/snippetron-ii.svg" ] || fail "no scalable icon"
-for size in 32 64 96 128 256; do
+for size in 32 48 64 96 128 256; do
   [ -s "$prefix/share/icons/hicolor/${size}x$size/apps/snippetron-ii.png" ] ||
     fail "no icon of $size pixels"
 done
 [ -s "$prefix/share/man/man1/snippetron-ii.1.gz" ] || fail "no man page"
 entry=$(echo "$prefix"/share/applications/*.desktop)
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
-grep -qxF "Exec=\"$program\"" "$entry" || fail "the desktop entry starts $(grep ^Exec "$entry")"
+grep -qxF "Exec=\"$prefix/bin/snippetron-ii\"" "$entry" ||
+  fail "the desktop entry starts $(grep ^Exec "$entry")"
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ "$wm_class" = SnippetronII ] || fail "the desktop entry's StartupWMClass is $wm_class"
 echo "installed and validated"

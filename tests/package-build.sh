@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The Debian package as `./build.sh package` builds it: two packages built from two clones of the
-# same commit, in folders of different names and under umasks 022 and 002, are the same bytes, and lintian --pedantic and
+# The Debian package as `./build.sh package` builds it (dpkg-buildpackage, debian/): two builds
+# from two clones of the same commit, in folders of different names and under umasks 022 and 002,
+# give the same bytes, the package and its debug symbols; lintian --pedantic on the package, and
+# on the source package and the upload (.dsc, .changes) with the warnings as errors, and
 # appstreamcli validate --pedantic find nothing but what the package tells lintian to expect
 # (its overrides say why) and the placeholder id's two notes. Skipped (status 77) outside a git
 # checkout.
@@ -13,18 +15,22 @@ git -C "$source_folder" rev-parse --git-dir >/dev/null 2>&1 || { echo "not a git
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-packages=()
 # The second clone and its build under another umask, as a user with a private group has it.
 for name in first second-clone; do
   mask=022
   [ "$name" = second-clone ] && mask=002
   (umask "$mask" && git clone -q --no-local "$source_folder" "$work/$name") || exit 1
-  (umask "$mask" && cd "$work/$name" && ./build.sh package >"$work/$name.log" 2>&1) ||
+  # The suite runs the tests itself; the package builds leave them out.
+  (umask "$mask" && cd "$work/$name" &&
+    DEB_BUILD_OPTIONS=nocheck ./build.sh package >"$work/$name.log" 2>&1) ||
     { cat "$work/$name.log"; echo "FAIL: the package build in $name failed"; exit 1; }
-  packages+=("$(ls "$work/$name"/build-package/*.deb)")
 done
-if ! cmp "${packages[@]}"; then
-  for deb in "${packages[@]}"; do
+same=1
+for deb in "$work"/first/build-package/*.deb; do
+  cmp "$deb" "$work/second-clone/build-package/$(basename "$deb")" || same=
+done
+if [ -z "$same" ]; then
+  for deb in "$work"/*/build-package/*.deb; do
     echo "== $deb"
     dpkg-deb --info "$deb"
     dpkg-deb --contents "$deb"
@@ -32,12 +38,17 @@ if ! cmp "${packages[@]}"; then
   echo "FAIL: two builds of $(git -C "$source_folder" rev-parse --short HEAD) differ"
   exit 1
 fi
-echo "two builds of $(git -C "$source_folder" rev-parse --short HEAD): $(sha256sum <"${packages[0]}")"
+echo "two builds of $(git -C "$source_folder" rev-parse --short HEAD):"
+(cd "$work/first/build-package" && sha256sum -- *.deb)
 
-deb=${packages[0]}
+deb=$(ls "$work"/first/build-package/snippetron-ii_*.deb)
 lintian --pedantic --info --display-experimental --fail-on error,warning,info,pedantic,experimental \
   "$deb" 2>/dev/null || { echo "FAIL: lintian --pedantic reported the above"; exit 1; }
 echo "lintian --pedantic: nothing but the overrides"
+lintian --pedantic --info --fail-on error,warning \
+  "$work"/first/build-package/*.dsc "$work"/first/build-package/*.changes 2>/dev/null ||
+  { echo "FAIL: lintian found errors or warnings in the source package or the upload"; exit 1; }
+echo "lintian on the source package and the upload: no error, no warning"
 
 dpkg-deb -x "$deb" "$work/tree"
 report=$(appstreamcli validate --pedantic --no-net "$work"/tree/usr/share/metainfo/*.metainfo.xml 2>&1) ||
