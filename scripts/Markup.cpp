@@ -382,6 +382,11 @@ Content contentOf(QStringView name) {
   return Content::Markup;
 }
 
+// Elements that some browsers read as text up to their end tag, wherever it stands.
+bool isReadAsText(QLatin1StringView element) {
+  return element == "noscript"_L1 || contentOf(QString(element)) != Content::Markup;
+}
+
 // Start tags whose meaning reaches beyond the text wherever it stands.
 bool reachesBeyond(QStringView name) {
   return isOneOf(name, {"html"_L1, "body"_L1, "frameset"_L1, "plaintext"_L1, "noscript"_L1});
@@ -462,6 +467,8 @@ class Balancer {
   void readStartTag() {
     const Tag tag = readTag(text_, at_ + 1);
     if (tag.end < 0) return unfinished();
+    // Inside an element read as text up to its end tag, no element of its name can be closed.
+    if (tag.name == enclosing_ && isReadAsText(enclosing_)) return writeAsText(tag.end);
     bool html = isReadAsHtml(tag);
     if (!html && breaksOutOfForeignContent(tag)) {
       while (!open_.isEmpty() && !isReadAsHtml(tag)) closeInnermost();
@@ -570,11 +577,6 @@ class Balancer {
   QList<Open> open_;
   QHash<QString, int> openCount_;
 };
-
-// Elements that some browsers read as text up to their end tag, wherever it stands.
-bool isReadAsText(QLatin1StringView element) {
-  return element == "noscript"_L1 || contentOf(QString(element)) != Content::Markup;
-}
 
 // Every end tag of `element` as text, in attribute values and comments too.
 QString withEndTagsAsText(const QString& markup, QLatin1StringView element) {

@@ -160,6 +160,8 @@ class QuotingTest : public QObject {
     row("leaving SVG for HTML", "", "<svg><g><b>x</b>", "<svg><g></g></svg><b>x</b>");
     row("tags that reach beyond the text", "", "<body onload=x><plaintext><noscript>",
         "&lt;body onload=x>&lt;plaintext>&lt;noscript>");
+    row("noscript: an SVG element of its name", "noscript", "<svg><noscript>x",
+        "<svg>&lt;noscript>x</svg>");
     row("noscript: its end tag anywhere", "noscript",
         "<b title=\"</noscript>\">x</b><!--</noscript>-->",
         "<b title=\"&lt;/noscript>\">x</b><!--&lt;/noscript>-->");
