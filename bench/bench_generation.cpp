@@ -11,6 +11,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <Qsci/qsciscintilla.h>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -25,9 +26,11 @@
 #include "forms/Main.h"
 #include "forms/Splash.h"
 #include "forms/source.h"
+#include "plain_generator.h"
 #include "platform/Application.h"
 #include "platform/CodePage.h"
 #include "platform/CodeView.h"
+#include "platform/SavedListing.h"
 #include "scripts/JavaCode.h"
 
 namespace {
@@ -193,30 +196,133 @@ void BM_PasteOneLine(benchmark::State& state) {
   Form2->hide();
 }
 
+// The minimum and the median of the times, and of the yardstick's, with their ratios.
+void report(benchmark::State& state, std::vector<double> ours, std::vector<double> yardstick) {
+  std::sort(ours.begin(), ours.end());
+  std::sort(yardstick.begin(), yardstick.end());
+  const std::size_t middle = ours.size() / 2;
+  state.counters["min_ms"] = ours.front() * 1000;
+  state.counters["median_ms"] = ours[middle] * 1000;
+  state.counters["yardstick_min_ms"] = yardstick.front() * 1000;
+  state.counters["yardstick_median_ms"] = yardstick[middle] * 1000;
+  state.counters["ratio_min"] = ours.front() / yardstick.front();
+  state.counters["ratio_median"] = ours[middle] / yardstick[middle];
+}
+
+// The leanest way for QScintilla to show a listing and hand it to the clipboard: the listing's
+// UTF-8 set as the text of a view whose room is made first, with no undo and no change notices,
+// all of it selected, and its copy with CR LF made once as the clipboard's text.
+class LeanScintilla {
+ public:
+  explicit LeanScintilla(QByteArray utf8) : utf8_(std::move(utf8)) {
+    view_.resize(514, 412);
+    view_.setUtf8(true);
+    view_.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
+    view_.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    view_.show();
+  }
+  void empty() { view_.SendScintilla(QsciScintillaBase::SCI_CLEARALL); }
+  // Until the clipboard has served the text; returns its size.
+  qsizetype showAndCopy() {
+    view_.SendScintilla(QsciScintillaBase::SCI_ALLOCATE,
+                        static_cast<unsigned long>(utf8_.size() + 1));
+    view_.SendScintilla(QsciScintillaBase::SCI_SETTEXT, 0UL, utf8_.constData());
+    const long length = view_.SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+    view_.SendScintilla(QsciScintillaBase::SCI_SETSELECTION, static_cast<unsigned long>(length),
+                        0L);
+    const auto* text = reinterpret_cast<const char*>(
+        view_.SendScintilla(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    auto* data = new QMimeData;
+    data->setData("text/plain", platform::withCrLf(QByteArrayView(text, length)));
+    QApplication::clipboard()->setMimeData(data);
+    return QApplication::clipboard()->mimeData()->data("text/plain").size();
+  }
+
+ private:
+  QByteArray utf8_;
+  QsciScintilla view_;
+};
+
 // Generate Code, Select All and Copy of n addresses, until the clipboard's text is whole (read
-// as a program asking for it would), against one synced write() of the same bytes.
+// as a program asking for it would), against the lean QScintilla of the same listing, in turns.
 void BM_GenerateSelectAllCopy(benchmark::State& state) {
   fillAddressList(static_cast<int>(state.range(0)));
-  const QByteArray plainPath = scratch().filePath("copy.html").toLocal8Bit();
   Form2->generate(Catalogue()[5], false);
-  const QByteArray bytes = Form3->Memo1->Lines.Bytes();
-  double synced = 0;
+  const QByteArray utf8 = Form3->Memo1->Lines.Utf8InPlace().toByteArray();
+  const qsizetype crLf = utf8.size() + utf8.count('\n');
+  LeanScintilla lean(utf8);
+  std::vector<double> ours, yardstick;
   for (auto _ : state) {
     const auto start = Clock::now();
     Form2->Button12->click();  // Generate Code
     Form3->Button1->click();   // Select All
     Form3->Button2->click();   // Copy
     const qsizetype copied = QApplication::clipboard()->mimeData()->data("text/plain").size();
-    state.SetIterationTime(seconds(Clock::now() - start));
-    if (copied != bytes.size()) state.SkipWithError("the copy is not the whole listing");
-    const auto written = Clock::now();
-    plainWrite(plainPath, bytes, true);
-    synced += seconds(Clock::now() - written);
+    ours.push_back(seconds(Clock::now() - start));
+    state.SetIterationTime(ours.back());
+    if (copied != crLf) state.SkipWithError("the copy is not the whole listing");
     Form3->hide();
+    QApplication::clipboard()->clear();
+    lean.empty();
+    const auto leanStart = Clock::now();
+    if (lean.showAndCopy() != crLf) state.SkipWithError("the lean copy is not the whole listing");
+    yardstick.push_back(seconds(Clock::now() - leanStart));
+    QApplication::clipboard()->clear();
   }
-  const double iterations = static_cast<double>(state.iterations());
-  state.counters["synced_write_ms"] = synced / iterations * 1000;
-  state.counters["goal_ms"] = 2 * synced / iterations * 1000;
+  report(state, ours, yardstick);
+  state.counters["goal_ratio"] = 1.15;
+}
+
+// Generation alone: Random Page's values to the listing's bytes as Save to File writes them, a
+// MiB at a time, no file; against plain C making the same bytes from the same list, in turns.
+void BM_GenerationAlone(benchmark::State& state) {
+  QByteArray list;
+  for (int i = 0; i < state.range(0); ++i)
+    list += "https://www.example.com/pages/" + QByteArray::number(i).rightJustified(7, '0') +
+            "/index.html\n";
+  Values values;
+  values.setUtf8InPlace(QLatin1StringView("addresses"), list);
+  const auto generate = [&](QByteArray* kept) {
+    qsizetype size = 0;
+    platform::SavedListing listing([&](QByteArray part) {
+      size += part.size();
+      if (kept) *kept += part;
+      return part;
+    });
+    GenerateRandomPage(values, listing);
+    listing.finish();
+    return size;
+  };
+  const auto plain = [&](QByteArray* kept) {
+    struct Sum {
+      QByteArray* kept;
+    } sum{kept};
+    return qsizetype(plain_random_page(
+        list.constData(), size_t(list.size()),
+        [](void* context, const char* bytes, size_t size) {
+          auto* into = static_cast<Sum*>(context);
+          benchmark::DoNotOptimize(bytes[size - 1]);
+          if (into->kept) into->kept->append(bytes, qsizetype(size));
+        },
+        &sum));
+  };
+  QByteArray ourBytes, plainBytes;
+  generate(&ourBytes);
+  plain(&plainBytes);
+  if (ourBytes != plainBytes) state.SkipWithError("the plain generator's bytes differ");
+  std::vector<double> ours, yardstick;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    benchmark::DoNotOptimize(generate(nullptr));
+    ours.push_back(seconds(Clock::now() - start));
+    state.SetIterationTime(ours.back());
+    const auto plainStart = Clock::now();
+    benchmark::DoNotOptimize(plain(nullptr));
+    yardstick.push_back(seconds(Clock::now() - plainStart));
+  }
+  report(state, ours, yardstick);
+  state.counters["MB"] = double(ourBytes.size()) / 1e6;
+  state.counters["goal_ratio"] = 2;
 }
 
 }  // namespace
@@ -243,7 +349,12 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("BM_GenerateSelectAllCopy", BM_GenerateSelectAllCopy)
       ->Arg(1000000)
       ->UseManualTime()
-      ->Iterations(3)
+      ->Iterations(9)
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("BM_GenerationAlone", BM_GenerationAlone)
+      ->Arg(1000000)
+      ->UseManualTime()
+      ->Iterations(9)
       ->Unit(benchmark::kMillisecond);
   // Where: 0 the top, 1 the middle, 2 the end; then 0 without, 1 with a screen reader.
   benchmark::RegisterBenchmark("BM_Typing", BM_Typing)

@@ -10,8 +10,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <vector>
 
 namespace {
 
@@ -47,15 +49,22 @@ double secondsToFirstWindow(const char* program) {
 }
 
 void BM_StartUpToFirstWindow(benchmark::State& state) {
-  double program = 0, minimal = 0;
+  std::vector<double> program, minimal;
   for (auto _ : state) {
-    const double ours = secondsToFirstWindow(SNIPPETRON_PROGRAM);
-    minimal += secondsToFirstWindow(MINIMAL_PROGRAM);
-    program += ours;
-    state.SetIterationTime(ours);
+    program.push_back(secondsToFirstWindow(SNIPPETRON_PROGRAM));
+    minimal.push_back(secondsToFirstWindow(MINIMAL_PROGRAM));
+    state.SetIterationTime(program.back());
   }
-  state.counters["minimal_ms"] = minimal / static_cast<double>(state.iterations()) * 1000;
-  state.counters["ratio"] = program / minimal;
+  // The minimum and the median of each, and their ratios (goal: 1.1).
+  std::sort(program.begin(), program.end());
+  std::sort(minimal.begin(), minimal.end());
+  const std::size_t middle = program.size() / 2;
+  state.counters["min_ms"] = program.front() * 1000;
+  state.counters["median_ms"] = program[middle] * 1000;
+  state.counters["minimal_min_ms"] = minimal.front() * 1000;
+  state.counters["minimal_median_ms"] = minimal[middle] * 1000;
+  state.counters["ratio_min"] = program.front() / minimal.front();
+  state.counters["ratio_median"] = program[middle] / minimal[middle];
 }
 BENCHMARK(BM_StartUpToFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -2,7 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark against a build: start-up and the sessions on an X server (Xvfb),
-# generation, the Source Code window and pasting on Qt's offscreen platform.
+# generation, the Source Code window and pasting on Qt's offscreen platform, the command line on
+# its own. Each goal is measured against its yardstick in the same run, in turns, and printed as
+# a ratio of the minima and of the medians.
 #   bench/run.sh [BUILD_DIR]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -31,5 +33,7 @@ xvfb-run -a -s "-screen 0 1280x1024x24" \
 echo "== peak memory of a session that pastes, generates and copies 10^6 addresses"
 xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$here/big-session.sh" "$build/SnippetronII" "$build/tests/xclose" 2>/dev/null
+echo "== Random Page from the command line, 10^6 addresses, against a careful save in C"
+"$here/command-line-speed.sh" "$build/SnippetronII" "$build/bench/atomic_save"
 echo "== peak memory of the command line, Random Page from 10^7 addresses"
 "$here/command-line-memory.sh" "$build/SnippetronII"

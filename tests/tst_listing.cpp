@@ -17,6 +17,7 @@
 #include "platform/CodeView.h"
 #include "platform/Dialogs.h"
 #include "platform/Error.h"
+#include "platform/SavedListing.h"
 #include "platform/SpinEdit.h"
 
 using platform::Strings;
@@ -382,6 +383,47 @@ class ListingTest : public QObject {
     const QList<int> lengths = utf8.size() < 64 ? QList<int>{1, 2, 3, 4, 5} : QList<int>{};
     for (const int length : lengths + QList<int>{partLength})
       QCOMPARE(joined(platform::toWindows1252InParts(QByteArrayView(utf8), length)), whole);
+  }
+
+  // A listing on its way to a file is encoded line by line into buffers of a fixed size: the
+  // buffers together are the whole text as saved, none longer than its size, whatever falls at a
+  // buffer's end, for lines given as text or as UTF-8 (true in "asUtf8").
+  void savedListingIsTheTextAsSaved_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("asUtf8");
+    const qsizetype part = platform::kSavedPart;
+    const QString pair = QString::fromUtf8("😀"), high(QChar(0xD800));
+    const auto a = [](qsizetype n) { return QString(n, 'a'); };
+    for (const bool utf8 : {false, true}) {
+      const char* form = utf8 ? " (UTF-8)" : "";
+      QTest::addRow("short lines%s", form) << QStringList{"x", "", "é€ ok"} << utf8;
+      QTest::addRow("CR LF across a buffer's end%s", form) << QStringList{a(part - 3), "b"} << utf8;
+      QTest::addRow("a line one shorter than a buffer%s", form)
+          << QStringList{"x", a(part - 1), "y"} << utf8;
+      QTest::addRow("a line as long as a buffer%s", form) << QStringList{a(part), "y"} << utf8;
+      QTest::addRow("a line of three buffers%s", form) << QStringList{"x", a(3 * part + 7)} << utf8;
+      QTest::addRow("a pair at a buffer's end%s", form)
+          << QStringList{a(part - 1) + pair + "z"} << utf8;
+      QTest::addRow("accents past a buffer's end%s", form)
+          << QStringList{a(part - 2) + QString::fromUtf8("éü€œŸ")} << utf8;
+    }
+    QTest::addRow("a lone high surrogate at a buffer's end, a pair after it")
+        << QStringList{a(part - 1) + high + pair + "z"} << false;
+  }
+  void savedListingIsTheTextAsSaved() {
+    QFETCH(QStringList, lines);
+    QFETCH(bool, asUtf8);
+    QByteArray all;
+    bool tooLong = false;
+    platform::SavedListing listing([&](QByteArray part) {
+      tooLong = tooLong || part.size() > platform::kSavedPart;
+      all += part;
+      return part;
+    });
+    for (const QString& line : lines) asUtf8 ? listing.AddUtf8(line.toUtf8()) : listing.Add(line);
+    listing.finish();
+    QVERIFY(!tooLong);
+    QCOMPARE(all, platform::toWindows1252(lines.join('\n') + '\n', QLatin1Char('\n')));
   }
 
   // What is not UTF-8 at a part's end reads as it does in the whole text.
