@@ -469,27 +469,35 @@ class Balancer {
     if (tag.end < 0) return unfinished();
     // Inside an element read as text up to its end tag, no element of its name can be closed.
     if (tag.name == enclosing_ && isReadAsText(enclosing_)) return writeAsText(tag.end);
-    bool html = isReadAsHtml(tag);
-    if (!html && breaksOutOfForeignContent(tag)) {
-      while (!open_.isEmpty() && !isReadAsHtml(tag)) closeInnermost();
-      html = true;
-    }
-    if (!html) {
-      const Space space = open_.last().space;
-      keep(tag.end);
-      if (!tag.selfClosing) push(tag, space);
-      return;
-    }
+    // The parser closes what stands between such a tag and HTML; the text closes it itself.
+    if (!isReadAsHtml(tag) && breaksOutOfForeignContent(tag))
+      while (!isReadAsHtml(tag)) closeInnermost();
+    if (isReadAsHtml(tag))
+      readHtmlStartTag(tag);
+    else
+      readForeignStartTag(tag);
+  }
+
+  void readHtmlStartTag(const Tag& tag) {
     if (reachesBeyond(tag.name) || (tag.name == enclosing_ && endsItsOwnKind(tag.name)))
       return writeAsText(tag.end);
     keep(tag.end);
     if (isVoid(tag.name)) return;
-    const bool foreign = tag.name == u"svg" || tag.name == u"math";
-    if (foreign && tag.selfClosing) return;
-    push(tag, tag.name == u"svg" ? Space::Svg : tag.name == u"math" ? Space::MathMl : Space::Html);
-    const Content content = foreign ? Content::Markup : contentOf(tag.name);
+    if (tag.name == u"svg" || tag.name == u"math") {
+      if (!tag.selfClosing) push(tag, tag.name == u"svg" ? Space::Svg : Space::MathMl);
+      return;
+    }
+    push(tag, Space::Html);
+    const Content content = contentOf(tag.name);
     if (content == Content::RawText) readRawText();
     if (content == Content::ScriptData) readScriptData();
+  }
+
+  // In SVG and MathML a tag may close itself, and no element holds raw text.
+  void readForeignStartTag(const Tag& tag) {
+    const Space space = open_.last().space;
+    keep(tag.end);
+    if (!tag.selfClosing) push(tag, space);
   }
 
   // The text of a raw text element up to its own end tag, which closes it.
