@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 #include "platform/CodePage.h"
@@ -53,6 +54,17 @@ class SavedListing final : public Listing {
     if (line.size() + 2 > room() && used_ > 0) giveAway();
     if (line.size() + 2 > room()) return Listing::addUtf8Line(line);
     used_ = toWindows1252(line, buffer_.data() + used_) - buffer_.data();
+    endLine();
+  }
+  void addAsciiLine(std::initializer_list<QByteArrayView> pieces) override {
+    // ASCII is the code page's own: the pieces are copied as they are.
+    qsizetype length = 0;
+    for (const QByteArrayView piece : pieces) length += piece.size();
+    if (length + 2 > room() && used_ > 0) giveAway();
+    if (length + 2 > room()) return Listing::addAsciiLine(pieces);
+    char* out = buffer_.data() + used_;
+    for (const QByteArrayView piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+    used_ = out - buffer_.data();
     endLine();
   }
 

@@ -8,10 +8,13 @@
 // line made of bytes (the UTF-8 of a list, read where it stands) may be given as they are: a
 // listing that keeps bytes copies them, with no UTF-16 form of the line at all.
 
+#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <utility>
 
 class Listing {
@@ -26,14 +29,26 @@ class Listing {
   }
   // A line as valid UTF-8.
   void AddUtf8(QByteArrayView line) { addUtf8Line(line); }
+  // A line of ASCII (every byte below 0x80), given as the pieces it is made of, in order.
+  void AddAscii(std::initializer_list<QByteArrayView> pieces) { addAsciiLine(pieces); }
 
  protected:
   virtual void addLine(QStringView line) = 0;
   // A listing of UTF-16 text takes the line decoded.
   virtual void addUtf8Line(QByteArrayView line) { addLine(QString::fromUtf8(line)); }
+  // A listing that takes no pieces takes the line joined.
+  virtual void addAsciiLine(std::initializer_list<QByteArrayView> pieces) {
+    qsizetype length = 0;
+    for (const QByteArrayView piece : pieces) length += piece.size();
+    ascii_.resize(length);  // keeps its room from line to line
+    char* out = ascii_.data();
+    for (const QByteArrayView piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+    addUtf8Line(ascii_);
+  }
 
  private:
   QString line_;
+  QByteArray ascii_;
 };
 
 // A listing kept as one text, each line followed by '\n'.

@@ -31,19 +31,17 @@ const std::array<bool, 128>& keptAsTyped() {
   return kept;
 }
 
-// Whether any of the eight bytes is below 0x21 or above 0x7E, or is one of '"', '\\' and '<'.
-bool leavesUsualKept(std::uint64_t eight) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101u, kTops = 0x8080808080808080u;
-  const auto below = [](std::uint64_t word, unsigned char n) { return word - kOnes * n; };
-  const auto is = [&](unsigned char c) {
-    const std::uint64_t x = eight ^ (kOnes * c);
-    return below(x, 1) & ~x;
-  };
-  // Each test leaves a byte's top bit set where it holds: below 0x21 (subtracting borrows into
-  // it), 0x7F or more (set already, or set by adding 1 to its low seven bits), or equal.
-  const std::uint64_t low = below(eight, 0x21) & ~eight;
-  const std::uint64_t high = eight | ((eight & ~kTops) + kOnes);
-  return ((low | high | is('"') | is('\\') | is('<')) & kTops) != 0;
+// Sixteen bytes, compared lane by lane (GCC's and Clang's vector extensions: SIMD where the
+// processor has it).
+using Sixteen = unsigned char __attribute__((vector_size(16)));
+
+// Whether any of the sixteen bytes is below 0x21 or above 0x7E, or is one of '"', '\\' and '<'.
+bool leavesUsualKept(Sixteen bytes) {
+  const auto out =
+      (bytes < 0x21) | (bytes > 0x7E) | (bytes == '"') | (bytes == '\\') | (bytes == '<');
+  std::uint64_t halves[2];
+  std::memcpy(halves, &out, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
 }
 
 // The characters kept where nothing else is: printable ASCII but the blank, '"', '\\' and '<'.
@@ -52,7 +50,7 @@ bool usuallyKept(char16_t c) {
 }
 
 // Whether the line is an address that is written as it was typed. Where the quoting keeps every
-// character it usually keeps, eight bytes are looked at a time.
+// character it usually keeps, sixteen bytes are looked at a time.
 bool keptAsTyped(QByteArrayView line) {
   static const bool usual = [] {
     for (char16_t c = 0; c < 0x80; ++c)
@@ -62,9 +60,9 @@ bool keptAsTyped(QByteArrayView line) {
   const char* in = line.data();
   const char* const end = in + line.size();
   if (usual)
-    for (std::uint64_t eight; end - in >= 8; in += 8) {
-      std::memcpy(&eight, in, sizeof eight);
-      if (leavesUsualKept(eight)) break;
+    for (Sixteen bytes; end - in >= 16; in += 16) {
+      std::memcpy(&bytes, in, sizeof bytes);
+      if (leavesUsualKept(bytes)) break;
     }
   const std::array<bool, 128>& kept = keptAsTyped();
   for (; in < end; ++in)
@@ -105,7 +103,6 @@ void GenerateRandomPage(const Values& values, Listing& code) {
   // own for the number or the address. An address that is written as typed is copied as its
   // bytes, where the list is held as UTF-8; any other is decoded, sent and quoted.
   QString encoded, quoted;
-  QByteArray bytes;
   char number[24];
   qsizetype i = 0;
   values.forEachLine(
@@ -113,13 +110,7 @@ void GenerateRandomPage(const Values& values, Listing& code) {
       [&](QByteArrayView line) {
         if (!keptAsTyped(line)) return false;
         const char* const end = std::to_chars(number, number + sizeof number, i++).ptr;
-        const QByteArrayView parts[] = {"page[", QByteArrayView(number, end), "]=\"", line, "\";"};
-        qsizetype length = 0;
-        for (const QByteArrayView part : parts) length += part.size();
-        bytes.resize(length);  // keeps its room from line to line
-        char* out = bytes.data();
-        for (const QByteArrayView part : parts) out = std::copy(part.begin(), part.end(), out);
-        code.AddUtf8(bytes);
+        code.AddAscii({"page[", QByteArrayView(number, end), "]=\"", line, "\";"});
         return true;
       },
       [&](QStringView line) {
