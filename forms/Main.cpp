@@ -75,6 +75,9 @@ class IntoListing final : public Listing {
  protected:
   void addLine(QStringView line) override { lines_.Add(line); }
   void addUtf8Line(QByteArrayView line) override { lines_.AddUtf8(line); }
+  void addAsciiLine(std::initializer_list<QByteArrayView> pieces) override {
+    lines_.AddAscii(pieces);
+  }
 
  private:
   Strings& lines_;

@@ -151,6 +151,18 @@ char32_t decodeUtf8(const unsigned char*& in, const unsigned char* end) {
   return c;
 }
 
+// How many line breaks the UTF-8 holds, found by memchr (Qt counts a byte at a time).
+qsizetype countLineBreaks(QByteArrayView utf8) {
+  qsizetype count = 0;
+  const char* in = utf8.data();
+  const char* const end = in + utf8.size();
+  while ((in = static_cast<const char*>(std::memchr(in, '\n', size_t(end - in))))) {
+    ++count;
+    ++in;
+  }
+  return count;
+}
+
 // Whether any of the eight bytes has its top bit set or is '\n'.
 bool leavesAsciiRun(std::uint64_t eight) {
   constexpr std::uint64_t kOnes = 0x0101010101010101u, kTops = 0x8080808080808080u;
@@ -162,7 +174,7 @@ bool leavesAsciiRun(std::uint64_t eight) {
 
 QByteArray toWindows1252(QByteArrayView utf8) {
   // Each byte becomes at most two ('\n' becomes CR LF); a multi-byte sequence one.
-  QByteArray bytes(utf8.size() + utf8.count('\n'), Qt::Uninitialized);
+  QByteArray bytes(utf8.size() + countLineBreaks(utf8), Qt::Uninitialized);
   bytes.truncate(toWindows1252(utf8, bytes.data()) - bytes.data());
   return bytes;
 }
@@ -220,7 +232,7 @@ QString withCrLf(QStringView text, QChar lineBreak) {
 }
 
 QByteArray withCrLf(QByteArrayView utf8) {
-  QByteArray result(utf8.size() + utf8.count('\n'), Qt::Uninitialized);
+  QByteArray result(utf8.size() + countLineBreaks(utf8), Qt::Uninitialized);
   char* out = result.data();
   for (QByteArrayView rest = utf8; !rest.isEmpty();) {
     const qsizetype line = rest.indexOf('\n');

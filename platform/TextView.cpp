@@ -161,6 +161,14 @@ void TextLines::addUtf8Line(QByteArrayView line) {
   ended(std::copy(line.begin(), line.end(), roomFor(line.size() + 1)));
 }
 
+void TextLines::addAsciiLine(std::initializer_list<QByteArrayView> pieces) {
+  qsizetype length = 0;
+  for (const QByteArrayView piece : pieces) length += piece.size();
+  char* out = roomFor(length + 1);
+  for (const QByteArrayView piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
+  ended(out);
+}
+
 char* TextLines::roomFor(qsizetype bytes) {
   // The part is sized ahead, its length kept aside, so that a line costs no resizing.
   QByteArray& part = view_.gathered_;

@@ -15,6 +15,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QPointer>
+#include <initializer_list>
 #include <optional>
 #include <type_traits>
 
@@ -41,6 +42,8 @@ class Strings {
   void Add(const Line& line);
   // Takes a line given as valid UTF-8.
   void AddUtf8(QByteArrayView line) { addUtf8Line(line); }
+  // Takes a line of ASCII given as the pieces it is made of, in order.
+  void AddAscii(std::initializer_list<QByteArrayView> pieces) { addAsciiLine(pieces); }
   virtual int Count() const = 0;
   virtual QString operator[](int index) const = 0;
   // All lines at once, in order.
@@ -72,6 +75,11 @@ class Strings {
   virtual void addLine(QStringView line) = 0;
   // The same as UTF-8; decoded, where the control keeps no bytes.
   virtual void addUtf8Line(QByteArrayView line) { addLine(QString::fromUtf8(line)); }
+  virtual void addAsciiLine(std::initializer_list<QByteArrayView> pieces) {
+    QByteArray line;
+    for (const QByteArrayView piece : pieces) line += piece;
+    addUtf8Line(line);
+  }
 
  private:
   QString line_;
@@ -90,6 +98,7 @@ class TextLines final : public Strings {
  protected:
   void addLine(QStringView line) override;
   void addUtf8Line(QByteArrayView line) override;
+  void addAsciiLine(std::initializer_list<QByteArrayView> pieces) override;
 
  private:
   // Room in the part being gathered for this many bytes more.
