@@ -34,7 +34,7 @@ unshare --net setpriv --reuid=builder --regid=builder --init-groups \\
   env -i PATH=/usr/bin:/bin HOME=/home/builder LC_ALL=C.UTF-8 SOURCE_DATE_EPOCH=$epoch \\
   DEB_BUILD_OPTIONS=parallel=$(nproc) dpkg-buildpackage -us -uc -rfakeroot
 mkdir /build/out
-cp /build/snippetron-ii_* /build/out/
+cp /build/snippetron-ii*_* /build/out/
 SH
 # The built package installed with what it depends on, and its autopkgtests, as another user.
 cat >"$work/autopkgtest.sh" <<'SH'
@@ -57,7 +57,7 @@ mmdebstrap --variant=buildd --include=fakeroot,ca-certificates --format=null \
   --customize-hook='chroot "$1" sh -x /build/autopkgtest.sh' \
   bookworm /dev/null 2>&1 | tee "$out/build.log"
 echo "chroot, build and autopkgtests took $(($(date +%s) - started)) s"
-cp "$work"/made/snippetron-ii_* "$out"/
+cp "$work"/made/* "$out"/
 lintian --pedantic --info --fail-on error,warning "$out"/*.changes
 echo "lintian on the .deb, .dsc and .changes: no error, no warning"
 echo "built in a clean chroot: $out"
