@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CommandLine.h"
 
+#include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QTextStream>
 #include <algorithm>
 #include <cerrno>
@@ -28,6 +32,7 @@
 #include "platform/SavedListing.h"
 #include "scripts/JavaCode.h"
 #include "scripts/Listing.h"
+#include "scripts/TypedValues.h"
 
 namespace {
 
@@ -50,7 +55,14 @@ constexpr const char* kDescription =
     "a Makefile:\n"
     "  snippetron-ii --generate marquee --today --set message='New this week' --output news.html\n"
     "and a Random Page from a file of addresses, one a line:\n"
-    "  snippetron-ii --generate random --set addresses=@pages.txt > random.html";
+    "  snippetron-ii --generate random --set addresses=@pages.txt > random.html\n"
+    "\n"
+    "A value means what it means in the window, however it is given: text that is not UTF-8\n"
+    "is decoded as browsers decode it (one U+FFFD for each invalid sequence); CR LF and a lone\n"
+    "CR become LF; a byte order mark at the start goes; a text loses one line break at its end,\n"
+    "a link (url) every tab and line break, each address of a list its tabs; blanks stay. A\n"
+    "NUL is refused. --output - (or /dev/stdout) prints the listing. --list --json lists the\n"
+    "scripts as JSON.";
 
 enum Status { kDone = 0, kFileFailed = 1, kWrongCommandLine = 2 };
 
@@ -58,6 +70,30 @@ struct QtOption {
   const char* name;
   bool takesValue;
 };
+
+// This program's own options, as --help shows them and the shell's completion offers them.
+struct OwnOption {
+  const char* name;
+  const char* shortName;  // or null
+  const char* valueName;  // or null where it takes no value
+  const char* description;
+};
+
+constexpr OwnOption kOwnOptions[] = {
+    {"version", "v", nullptr, "Displays version information."},
+    {"list", nullptr, nullptr, "Lists each script's id and title, and its values."},
+    {"json", nullptr, nullptr, "With --list: the list as JSON (see the manual page)."},
+    {"generate", nullptr, "script",
+     "Prints the script's listing (a unique start of its id is enough)."},
+    {"today", nullptr, nullptr, "With --generate: the form for today's browsers."},
+    {"set", nullptr, "value=text", "With --generate: gives a value (see --list)."},
+    {"output", nullptr, "file",
+     "With --generate: writes the file (replacing it) instead of printing; - prints."},
+};
+
+// What the shell's completion asks for (--complete WHAT): the options, the scripts' ids, or the
+// values of the script that --generate names, as ID=.
+constexpr const char* kCompleteOption = "complete";
 
 // Qt's own command-line options, which QApplication reads; they pass through unannounced.
 constexpr QtOption kQtOptions[] = {
@@ -92,11 +128,50 @@ constexpr const char* kLongestInputShown = "4 GiB";
 // How much is read at a time.
 constexpr qsizetype kReadPart = 1 << 20;
 
-// Ends the program with one line on standard error that names what was wrong; bytes of a name
-// that are not UTF-8 are shown escaped.
+// Ends the program with one line on standard error that names what was wrong, and for a wrong
+// command line a second that says where to learn the right one; bytes of a name that are not
+// UTF-8 are shown escaped.
 [[noreturn]] void stop(Status status, const QString& message) {
   std::fprintf(stderr, "%s: %s\n", PACKAGE_NAME, qPrintable(platform::shownName(message)));
+  if (status == kWrongCommandLine)
+    std::fprintf(stderr, "Try '%s --help' for more information.\n", PACKAGE_NAME);
   std::exit(status);
+}
+
+// Standard input and output as the program was started with them: a descriptor that was closed
+// is opened on /dev/null, so that no file the program opens takes its number, and remembered.
+bool inputClosed = false;
+bool outputClosed = false;
+
+bool isClosed(int fd) {
+  return ::fcntl(fd, F_GETFD) < 0 && errno == EBADF;
+}
+
+void keepStandardDescriptors() {
+  inputClosed = isClosed(STDIN_FILENO);
+  if (inputClosed) ::open("/dev/null", O_RDONLY);
+  // A closed output is held by a descriptor that cannot be written, so that writing fails.
+  outputClosed = isClosed(STDOUT_FILENO);
+  if (outputClosed) ::open("/dev/null", O_RDONLY);
+}
+
+QString outputReason(int error) {
+  return outputClosed ? QStringLiteral("it is closed")
+                      : QString::fromLocal8Bit(std::strerror(error ? error : EIO));
+}
+
+// At the end of every answer, as GNU's tools do: what was printed is flushed and standard output
+// closed, and a failure there (a full disk, /dev/full, a closed output) is an error, never a
+// silent success.
+void closeStandardOutput() {
+  const bool failedBefore = std::ferror(stdout) != 0;
+  errno = 0;
+  const bool failedNow = std::fclose(stdout) != 0;
+  const int error = errno;
+  if (!failedBefore && !failedNow) return;
+  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", PACKAGE_NAME,
+               qPrintable(outputReason(error)));
+  std::_Exit(kFileFailed);
 }
 
 QString systemReason(int error) {
@@ -113,6 +188,8 @@ const char* kindName(ValueKind kind) {
       return "number";
     case ValueKind::Font:
       return "font";
+    case ValueKind::Link:
+      return "link";
   }
   return "";
 }
@@ -135,14 +212,59 @@ QString kindOf(const ScriptValue& value) {
   return kind;
 }
 
+// Prints the text into standard output's buffer, which closeStandardOutput writes out.
+void print(const QString& text) {
+  const QByteArray bytes = text.toUtf8();
+  std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+}
+
 void list() {
-  QTextStream out(stdout);
+  QString text;
+  QTextStream out(&text);
   for (const ScriptEntry& entry : Catalogue()) {
     out << ScriptId(entry) << "  " << entry.title << '\n';
     for (const ScriptValue& value : entry.values)
       out << "  " << QString(value.id).leftJustified(10) << ' ' << kindOf(value).leftJustified(12)
           << ' ' << shownDefault(value) << '\n';
   }
+  out.flush();
+  print(text);
+}
+
+// A value as --list --json gives it: its id, caption, kind, range (a number's, else null) and
+// default (a number's as a number).
+QJsonObject jsonOf(const ScriptValue& value) {
+  const bool number = value.kind == ValueKind::Number;
+  const bool ranged = number && value.minimum < value.maximum;
+  return {
+      {QStringLiteral("id"), QString(value.id)},
+      {QStringLiteral("caption"), value.caption},
+      {QStringLiteral("kind"), QLatin1String(kindName(value.kind))},
+      {QStringLiteral("range"),
+       ranged ? QJsonValue(QJsonArray{value.minimum, value.maximum}) : QJsonValue()},
+      {QStringLiteral("default"),
+       number ? QJsonValue(value.defaultText.toInt()) : QJsonValue(value.defaultText)},
+  };
+}
+
+// The catalogue as JSON: {"scripts": [...]}, each script with its id, title, where its classic
+// form works, whether it has a form for today's browsers, and its values; keys in the order of
+// their names, as QJsonObject keeps them.
+void listAsJson() {
+  QJsonArray scripts;
+  for (const ScriptEntry& entry : Catalogue()) {
+    QJsonArray values;
+    for (const ScriptValue& value : entry.values) values.append(jsonOf(value));
+    scripts.append(QJsonObject{
+        {QStringLiteral("id"), ScriptId(entry)},
+        {QStringLiteral("title"), entry.title},
+        {QStringLiteral("compatibility"), entry.compatibility},
+        {QStringLiteral("today"), entry.todaysGenerator != nullptr},
+        {QStringLiteral("values"), values},
+    });
+  }
+  print(QString::fromUtf8(QJsonDocument(QJsonObject{{QStringLiteral("scripts"), scripts}})
+                              .toJson(QJsonDocument::Indented)));
 }
 
 // The script an id names, or that a unique start of one names.
@@ -165,7 +287,34 @@ bool isStandardInput(const QString& name) {
   return name == QLatin1String("-");
 }
 
+// What --output takes for standard output: -, as other tools take it, and the kernel's names of
+// the program's own standard output (which, for a pipe, name no file that could be replaced).
+bool isStandardOutput(const QString& name) {
+  for (const char* alias : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"})
+    if (name == QLatin1String(alias)) return true;
+  return false;
+}
+
+// Raised by the reading where what it reads holds a NUL byte.
+struct HoldsNul {};
+
+// A value that no page can carry, refused as a wrong command line that names it, and the file it
+// was read from, if any.
+[[noreturn]] void refuseNul(const ScriptEntry& entry, const ScriptValue& value,
+                            const QString& file = {}) {
+  const QString refused = QStringLiteral(
+                              "%1's %2 cannot hold a NUL character, which no page can "
+                              "carry")
+                              .arg(ScriptId(entry), QString(value.id));
+  if (file.isNull()) stop(kWrongCommandLine, refused);
+  stop(kWrongCommandLine,
+       refused + (isStandardInput(file) ? QStringLiteral(" (standard input holds one)")
+                                        : QStringLiteral(" (\"%1\" holds one)").arg(file)));
+}
+
 [[noreturn]] void cannotRead(const QString& name, const QString& reason) {
+  if (isStandardInput(name) && inputClosed)
+    stop(kFileFailed, QStringLiteral("Cannot read standard input: it is closed."));
   stop(kFileFailed, isStandardInput(name)
                         ? QStringLiteral("Cannot read standard input. %1").arg(reason)
                         : QStringLiteral("Cannot read file \"%1\". %2").arg(name, reason));
@@ -174,22 +323,15 @@ bool isStandardInput(const QString& name) {
 // Standard input, or the named file opened by the walk that saving takes, so that a link that
 // another user planted in a folder others may write is refused, for root too.
 int openInput(const QString& name) {
-  if (isStandardInput(name)) return STDIN_FILENO;
+  if (isStandardInput(name)) {
+    if (inputClosed) cannotRead(name, {});
+    return STDIN_FILENO;
+  }
   try {
     return platform::openForReading(name);
   } catch (const platform::Error& error) {
     stop(kFileFailed, error.message());
   }
-}
-
-// The part's bytes without their CRs, moved down in place; returns how many are left.
-qsizetype dropReturns(char* part, qsizetype size) {
-  char* const end = part + size;
-  char* out = static_cast<char*>(std::memchr(part, '\r', size_t(size)));
-  if (!out) return size;
-  for (const char* in = out; in < end; ++in)
-    if (*in != '\r') *out++ = *in;
-  return out - part;
 }
 
 // Asks the kernel to back a long buffer with huge pages where it can: reading a list of 10^6
@@ -202,10 +344,10 @@ void preferHugePages(QByteArray& bytes) {
 }
 
 // What standard input or the named file holds, read a part at a time straight into room that
-// grows with it (a regular file's is made at once), without its CRs where they are dropped. No
-// more than kLongestInput is read, and a NUL byte ends the reading: no text holds one, and what
-// does (a device such as /dev/zero, a picture, UTF-16) is refused at its first part.
-QByteArray readBytes(const QString& name, bool dropCrs) {
+// grows with it (a regular file's is made at once). No more than kLongestInput is read, and a NUL
+// byte ends the reading (HoldsNul): no value may hold one, and what does (a device such as
+// /dev/zero, a picture, UTF-16) is refused at its first part.
+QByteArray readBytes(const QString& name) {
   const int fd = openInput(name);
   const QString tooLong =
       QStringLiteral("It holds more than %1, the most a value may take.").arg(kLongestInputShown);
@@ -222,20 +364,14 @@ QByteArray readBytes(const QString& name, bool dropCrs) {
     if (got < 0 && errno == EINTR) continue;
     if (got < 0) cannotRead(name, systemReason(errno));
     char* const part = bytes.data() + size;
-    if (std::memchr(part, 0, size_t(got)))
-      cannotRead(name, QStringLiteral("It holds a NUL byte, so it is not text."));
+    if (std::memchr(part, 0, size_t(got))) throw HoldsNul();
     if (size + got > kLongestInput) cannotRead(name, tooLong);
-    size += dropCrs ? dropReturns(part, got) : got;
+    size += got;
     bytes.resize(size);
     if (got == 0) break;
   }
   if (!isStandardInput(name)) ::close(fd);
   return bytes;
-}
-
-// The bytes without the byte order mark that some editors put at a file's start.
-QByteArrayView withoutMark(QByteArrayView bytes) {
-  return bytes.startsWith("\xEF\xBB\xBF") ? bytes.sliced(3) : bytes;
 }
 
 // The text of a value given on the command line, whose bytes are kept in the argument as they
@@ -261,29 +397,38 @@ QString numberText(const ScriptEntry& entry, const ScriptValue& value, const QSt
   return QString::number(number);
 }
 
-// Sets the value from its text as the command line gives it: @FILE read, a list's CRs dropped as
-// its panel drops those of a pasted list, a text's final line break dropped, a number checked. A
-// list read from a file stays as it was read, in lists, and the generator reads it there a line
-// at a time.
+// Sets the value from its text as the command line gives it: @FILE read, the text as typed values
+// are taken (TypedValues.h), a number checked. A list read from a file stays where it was read,
+// in lists, and the generator reads it there a line at a time.
 void setValue(Values& values, const ScriptEntry& entry, const ScriptValue& value, QStringView given,
               QList<QByteArray>& lists) {
+  if (given == QLatin1String("@"))
+    stop(kWrongCommandLine,
+         QStringLiteral("%1's %2=@ names no file (@- reads standard input, @@ stands for @)")
+             .arg(ScriptId(entry), QString(value.id)));
   QString text;
   if (given.startsWith(QLatin1String("@@"))) {
     text = argumentText(given.sliced(1));
   } else if (given.startsWith(QLatin1Char('@'))) {
-    const bool lines = value.kind == ValueKind::Lines;
-    QByteArray bytes = readBytes(given.sliced(1).toString(), lines);
-    if (lines) {
-      lists.append(std::move(bytes));
-      return values.setUtf8InPlace(value.id, withoutMark(lists.last()));
+    const QString name = given.sliced(1).toString();
+    QByteArray bytes;
+    try {
+      bytes = readBytes(name);
+    } catch (const HoldsNul&) {
+      refuseNul(entry, value, name);
     }
-    QByteArrayView read = withoutMark(bytes);
-    if (read.endsWith('\n')) read.chop(read.endsWith("\r\n") ? 2 : 1);
-    text = TextFromUtf8(read);
+    if (value.kind == ValueKind::Lines) {
+      TypeListInPlace(bytes);  // no NUL: the reading ends at one
+      lists.append(std::move(bytes));
+      return values.setUtf8InPlace(value.id, lists.last());
+    }
+    text = TextFromUtf8(bytes);
   } else {
     text = argumentText(given);
   }
-  values.set(value.id, value.kind == ValueKind::Number ? numberText(entry, value, text) : text);
+  const std::optional<QString> typed = TypedText(value.kind, text);
+  if (!typed) refuseNul(entry, value);
+  values.set(value.id, value.kind == ValueKind::Number ? numberText(entry, value, *typed) : *typed);
 }
 
 Values valuesFrom(const ScriptEntry& entry, const QStringList& settings, QList<QByteArray>& lists) {
@@ -314,7 +459,7 @@ void writeToStandardOutput(QByteArrayView part) {
     if (written < 0 && errno == EINTR) continue;
     if (written <= 0)
       stop(kFileFailed,
-           QStringLiteral("cannot write to standard output: %1").arg(systemReason(errno)));
+           QStringLiteral("cannot write to standard output: %1").arg(outputReason(errno)));
     data += written;
     left -= written;
   }
@@ -435,10 +580,79 @@ void generate(const QString& name, bool today, const QStringList& settings, cons
   }
 }
 
+// The options of the command line; Qt's own are shown only by --help-all, and the completion's
+// never.
+void addOptions(QCommandLineParser& parser, bool qtOptionsShown) {
+  parser.setApplicationDescription(QString::fromLatin1(kDescription));
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  parser.addHelpOption();
+  for (const OwnOption& own : kOwnOptions) {
+    QStringList names{QLatin1String(own.name)};
+    if (own.shortName) names.prepend(QLatin1String(own.shortName));
+    QCommandLineOption option(names, QLatin1String(own.description));
+    if (own.valueName) option.setValueName(QLatin1String(own.valueName));
+    parser.addOption(option);
+  }
+  QCommandLineOption completion{QString::fromLatin1(kCompleteOption)};
+  completion.setValueName(QStringLiteral("what"));
+  completion.setFlags(QCommandLineOption::HiddenFromHelp);
+  parser.addOption(completion);
+  for (const QtOption& qt : kQtOptions) {
+    QCommandLineOption option(QString::fromLatin1(qt.name),
+                              QStringLiteral("Qt's option, passed on to Qt."));
+    if (qt.takesValue) option.setValueName(QStringLiteral("value"));
+    if (!qtOptionsShown) option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+// What the shell's completion offers, one a line: every option, every script's id, or each value
+// of the script that --generate names as ID=.
+void complete(const QCommandLineParser& parser) {
+  const QString what = parser.value(QLatin1String(kCompleteOption));
+  QString text;
+  QTextStream out(&text);
+  if (what == QLatin1String("options")) {
+    out << "--help\n--help-all\n";
+    for (const OwnOption& own : kOwnOptions) out << "--" << own.name << '\n';
+  } else if (what == QLatin1String("scripts")) {
+    for (const ScriptEntry& entry : Catalogue()) out << ScriptId(entry) << '\n';
+  } else if (what == QLatin1String("values")) {
+    for (const ScriptValue& value : scriptNamed(parser.value(QStringLiteral("generate"))).values)
+      out << QString(value.id) << "=\n";
+  } else {
+    stop(kWrongCommandLine, QStringLiteral("--complete takes options, scripts or values"));
+  }
+  out.flush();
+  print(text);
+}
+
+// An option given more than once where once is all it can mean.
+void refuseRepeated(const QCommandLineParser& parser, const char* name) {
+  if (parser.values(QLatin1String(name)).size() > 1)
+    stop(kWrongCommandLine, QStringLiteral("--%1 is given more than once").arg(name));
+}
+
+// An option given without the one it goes with.
+void refuseAlone(const QCommandLineParser& parser, const char* name, const char* with) {
+  if (parser.isSet(QLatin1String(name)) && !parser.isSet(QLatin1String(with)))
+    stop(kWrongCommandLine, QStringLiteral("--%1 goes with --%2").arg(name, with));
+}
+
+// The file --output names; empty for standard output.
+QString outputFile(const QCommandLineParser& parser) {
+  if (!parser.isSet(QStringLiteral("output"))) return {};
+  const QString output = parser.value(QStringLiteral("output"));
+  if (output.isEmpty())
+    stop(kWrongCommandLine, QStringLiteral("--output names no file (- prints the listing)"));
+  return isStandardOutput(output) ? QString() : output;
+}
+
 }  // namespace
 
 void answerCommandLine(int argc, char** argv) {
   if (argc < 2) return;
+  keepStandardDescriptors();
   // The arguments as the bytes they are: a file name that is not UTF-8 names that file, not the
   // one whose name Qt's decoding would give (U+FFFD in place of each such byte).
   QStringList arguments;
@@ -447,55 +661,48 @@ void answerCommandLine(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral(PACKAGE_NAME));
   QCoreApplication::setApplicationVersion(QStringLiteral(PACKAGE_VERSION));
   QCommandLineParser parser;
-  parser.setApplicationDescription(QString::fromLatin1(kDescription));
-  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-  const QCommandLineOption help = parser.addHelpOption();
-  const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                   QStringLiteral("Displays version information."));
-  const QCommandLineOption listing(
-      QStringLiteral("list"), QStringLiteral("Lists each script's id and title, and its values."));
-  const QCommandLineOption generating(
-      QStringLiteral("generate"),
-      QStringLiteral("Prints the script's listing (a unique start of its id is enough)."),
-      QStringLiteral("script"));
-  const QCommandLineOption today(QStringLiteral("today"),
-                                 QStringLiteral("With --generate: the form for today's browsers."));
-  const QCommandLineOption setting(QStringLiteral("set"),
-                                   QStringLiteral("With --generate: gives a value (see --list)."),
-                                   QStringLiteral("value=text"));
-  const QCommandLineOption output(
-      QStringLiteral("output"),
-      QStringLiteral("With --generate: writes the file (replacing it) instead of printing."),
-      QStringLiteral("file"));
-  for (const QCommandLineOption* option :
-       {&version, &listing, &generating, &today, &setting, &output})
-    parser.addOption(*option);
-  for (const QtOption& qt : kQtOptions) {
-    QCommandLineOption option(QString::fromLatin1(qt.name));
-    if (qt.takesValue) option.setValueName(QStringLiteral("value"));
-    option.setFlags(QCommandLineOption::HiddenFromHelp);
-    parser.addOption(option);
-  }
+  addOptions(parser, false);
   if (!parser.parse(arguments)) stop(kWrongCommandLine, parser.errorText());
-  if (parser.isSet(help)) parser.showHelp(kDone);
-  if (parser.isSet(version)) {
+  const auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };
+  // Only Qt's own options: the windows start.
+  const bool answered = isSet("help") || isSet("help-all") || isSet(kCompleteOption) ||
+                        !parser.positionalArguments().isEmpty();
+  bool ours = answered;
+  for (const OwnOption& own : kOwnOptions) ours = ours || isSet(own.name);
+  if (!ours) return;
+  // Every answer is held until the end, where closeStandardOutput writes it and sees whether it
+  // went out; a listing is written as it is made, with each write checked.
+  static char held[1 << 16];
+  std::setvbuf(stdout, held, _IOFBF, sizeof held);
+  std::atexit(closeStandardOutput);
+  if (isSet("help")) parser.showHelp(kDone);
+  if (isSet("help-all")) {
+    QCommandLineParser all;
+    addOptions(all, true);
+    all.parse(arguments);
+    all.showHelp(kDone);
+  }
+  if (isSet("version")) {
     std::printf("%s %s\n%s", PACKAGE_NAME, PACKAGE_VERSION, kLicence);
     std::exit(kDone);
   }
   if (!parser.positionalArguments().isEmpty())
     stop(kWrongCommandLine,
          QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
-  if (parser.isSet(listing)) {
-    list();
+  for (const char* once : {"generate", "output", kCompleteOption}) refuseRepeated(parser, once);
+  if (isSet(kCompleteOption)) {
+    complete(parser);
     std::exit(kDone);
   }
-  if (parser.isSet(generating)) {
-    generate(parser.value(generating), parser.isSet(today), parser.values(setting),
-             parser.value(output));
+  if (isSet("list") && isSet("generate"))
+    stop(kWrongCommandLine, QStringLiteral("--list and --generate go alone, not together"));
+  refuseAlone(parser, "json", "list");
+  for (const char* option : {"today", "set", "output"}) refuseAlone(parser, option, "generate");
+  if (isSet("list")) {
+    isSet("json") ? listAsJson() : list();
     std::exit(kDone);
   }
-  for (const QCommandLineOption* option : {&today, &setting, &output})
-    if (parser.isSet(*option))
-      stop(kWrongCommandLine,
-           QStringLiteral("--%1 goes with --generate").arg(option->names().first()));
+  generate(parser.value(QStringLiteral("generate")), isSet("today"),
+           parser.values(QStringLiteral("set")), outputFile(parser));
+  std::exit(kDone);
 }

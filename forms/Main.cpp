@@ -7,12 +7,14 @@
 
 #include "forms/source.h"
 #include "platform/Application.h"
+#include "platform/Error.h"
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 #include "platform/Jpeg.h"
 #include "platform/Shell.h"
 #include "scripts/JavaCode.h"
 #include "scripts/Listing.h"
+#include "scripts/TypedValues.h"
 
 using namespace platform;
 
@@ -393,6 +395,23 @@ QList<QWidget*> TForm2::inputsOf(int position) const {
   }
 }
 
+namespace {
+
+// A value that no page can carry, as the error box says it.
+[[noreturn]] void refuse(const ScriptValue& value) {
+  throw Error(QStringLiteral("\"%1\" holds a NUL character, which no page can carry. Remove it "
+                             "and try again.")
+                  .arg(value.caption));
+}
+
+QString typed(const ScriptValue& value, const QString& text) {
+  const std::optional<QString> typed = TypedText(value.kind, text);
+  if (!typed) refuse(value);
+  return *typed;
+}
+
+}  // namespace
+
 Values TForm2::panelValues(const ScriptEntry& entry) const {
   Values values;
   const QList<QWidget*> inputs = inputsOf(entry.position);
@@ -401,18 +420,24 @@ Values TForm2::panelValues(const ScriptEntry& entry) const {
     const ScriptValue& value = entry.values[i];
     switch (value.kind) {
       case ValueKind::Text:
-        values.set(value.id, static_cast<Edit*>(inputs[i])->Text());
+      case ValueKind::Link:
+        values.set(value.id, typed(value, static_cast<Edit*>(inputs[i])->Text()));
         break;
       case ValueKind::Font:
-        values.set(value.id, static_cast<ComboBox*>(inputs[i])->Text());
+        values.set(value.id, typed(value, static_cast<ComboBox*>(inputs[i])->Text()));
         break;
       case ValueKind::Number:
         values.set(value.id, QString::number(static_cast<SpinEdit*>(inputs[i])->Value()));
         break;
-      case ValueKind::Lines:
-        // Read where the list holds it: the generator reads it a line at a time.
-        values.setUtf8InPlace(value.id, static_cast<Memo*>(inputs[i])->Lines.Utf8InPlace());
+      case ValueKind::Lines: {
+        // Read where the list holds it, or from its changed copy where it needs a change: the
+        // generator reads it a line at a time.
+        const std::optional<QByteArrayView> list =
+            TypedList(static_cast<Memo*>(inputs[i])->Lines.Utf8InPlace(), typedList_);
+        if (!list) refuse(value);
+        values.setUtf8InPlace(value.id, *list);
         break;
+      }
     }
   }
   return values;

@@ -130,6 +130,8 @@ class TForm2 : public platform::Form {
   void bindButtons();
   // This window's own preview files, removed when it goes.
   platform::PreviewFiles previews;
+  // The address list as the generator takes it, where that differs from what the list holds.
+  mutable QByteArray typedList_;
 };
 
 extern TForm2* Form2;

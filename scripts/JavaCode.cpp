@@ -20,6 +20,9 @@ ScriptValue number(const char* id, const char* caption, int minimum, int maximum
 ScriptValue font(const char* id, const char* caption, const char* byDefault) {
   return {L(id), QString::fromLatin1(caption), K::Font, 0, 0, QString::fromLatin1(byDefault)};
 }
+ScriptValue link(const char* id, const char* caption, const char* byDefault) {
+  return {L(id), QString::fromLatin1(caption), K::Link, 0, 0, QString::fromLatin1(byDefault)};
+}
 ScriptValue lines(const char* id, const char* caption, const char* byDefault) {
   return {L(id), QString::fromLatin1(caption), K::Lines, 0, 0, QString::fromLatin1(byDefault)};
 }
@@ -100,7 +103,7 @@ const std::array<ScriptEntry, 12>& Catalogue() {
              "Sorry, you do not have permission to right click")},
        GenerateNoRightClick, GenerateNoRightClickToday, true, "preview.html"},
       {4, "Expanding Window", "Best With Internet Explorer",
-       {text("url", "URL of link", "enter.html"),
+       {link("url", "URL of link", "enter.html"),
         text("link-text", "Text for link", "Click here to enter")},
        GenerateExpandingWindow, GenerateExpandingWindowToday, true, "preview.html"},
       {5, "Random Page", "All Browsers",

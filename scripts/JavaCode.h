@@ -21,9 +21,10 @@
 
 #include "scripts/Listing.h"
 
-// What a value is: typed text, lines of text, a whole number (within a range, where it has one),
-// or the name of a font.
-enum class ValueKind { Text, Lines, Number, Font };
+// What a value is: typed text, lines of text (a list of addresses, one a line), a whole number
+// (within a range, where it has one), the name of a font, or a link (an address that a browser
+// goes to). TypedValues.h says what each becomes as typed.
+enum class ValueKind { Text, Lines, Number, Font, Link };
 
 // One value a script takes, as its panel shows it.
 struct ScriptValue {

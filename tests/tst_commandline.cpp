@@ -23,6 +23,9 @@
 
 namespace {
 
+// What follows the line that says what was wrong with a command line.
+const QString kTryHelp = "Try 'snippetron-ii --help' for more information.\n";
+
 struct Run {
   int status;
   QByteArray out, err;
@@ -82,6 +85,7 @@ QString hostile(const ScriptValue& value) {
       return "a.html\n\n  \nhttps://x.example/\u00e9?q=\"1\"&r='2'\nC:\\site\\</script>";
     case ValueKind::Text:
     case ValueKind::Font:
+    case ValueKind::Link:
       return "say \"hi\" 'you' \\ </script><!-- &amp; <b>\u00e9\u2028\U0001F600</b>";
   }
   return {};
@@ -204,10 +208,11 @@ class CommandLineTest : public QObject {
       QCOMPARE(generated.status, 2);
       QCOMPARE(QString::fromUtf8(generated.err),
                QString("snippetron-ii: %1's %2 is a whole number from %3 to %4, not \"%5\"\n")
-                   .arg(ScriptId(entry), id)
-                   .arg(value->minimum)
-                   .arg(value->maximum)
-                   .arg(number));
+                       .arg(ScriptId(entry), id)
+                       .arg(value->minimum)
+                       .arg(value->maximum)
+                       .arg(number) +
+                   kTryHelp);
       return;
     }
     QStringList texts = defaultsOf(entry);
@@ -400,34 +405,44 @@ class CommandLineTest : public QObject {
              qPrintable(message));
   }
 
-  // What cannot be text, or is longer than any value may be, ends the program with one line
-  // and status 1 as soon as it is seen: a NUL byte (an endless /dev/zero, a file with one past
-  // its first MiB), a file of more than 4 GiB.
+  // What cannot be text, or is longer than any value may be, ends the program as soon as it is
+  // seen: a NUL byte (an endless /dev/zero, a file with one past its first MiB) refused for the
+  // value it would be, with status 2, a file of more than 4 GiB with status 1.
   void endlessOrOverlongInputsEndWithOneLine_data() {
     QTest::addColumn<QString>("script");
     QTest::addColumn<QString>("id");
-    QTest::addColumn<QString>("file");  // a name in the test's folder, or an absolute path
-    QTest::addColumn<QString>("reason");
-    const QString notText = "It holds a NUL byte, so it is not text.";
-    QTest::newRow("a list from /dev/zero") << "random"
-                                           << "addresses"
-                                           << "/dev/zero" << notText;
-    QTest::newRow("a text from /dev/zero") << "conf"
-                                           << "question"
-                                           << "/dev/zero" << notText;
-    QTest::newRow("a NUL past the first MiB") << "random"
-                                              << "addresses"
-                                              << "late-nul.txt" << notText;
-    QTest::newRow("a file past 4 GiB") << "random"
-                                       << "addresses"
-                                       << "long.txt"
-                                       << "It holds more than 4 GiB, the most a value may take.";
+    QTest::addColumn<QString>("file");    // a name in the test's folder, or an absolute path
+    QTest::addColumn<QString>("reason");  // %1 the file
+    QTest::addColumn<int>("status");
+    const QString refused =
+        "%1 cannot hold a NUL character, which no page can carry (\"%2\" holds "
+        "one)\n" +
+        kTryHelp;
+    QTest::newRow("a list from /dev/zero")
+        << "random"
+        << "addresses"
+        << "/dev/zero" << refused.arg("random-page's addresses", "%1") << 2;
+    QTest::newRow("a text from /dev/zero")
+        << "conf"
+        << "question"
+        << "/dev/zero" << refused.arg("confirm-entry's question", "%1") << 2;
+    QTest::newRow("a NUL past the first MiB")
+        << "random"
+        << "addresses"
+        << "late-nul.txt" << refused.arg("random-page's addresses", "%1") << 2;
+    QTest::newRow("a file past 4 GiB")
+        << "random"
+        << "addresses"
+        << "long.txt"
+        << "Cannot read file \"%1\". It holds more than 4 GiB, the most a value may take.\n"
+        << 1;
   }
   void endlessOrOverlongInputsEndWithOneLine() {
     QFETCH(QString, script);
     QFETCH(QString, id);
     QFETCH(QString, file);
     QFETCH(QString, reason);
+    QFETCH(int, status);
     QTemporaryDir dir;
     const QString path = file.startsWith('/') ? file : dir.filePath(file);
     if (file == "late-nul.txt")
@@ -438,9 +453,8 @@ class CommandLineTest : public QObject {
         QSKIP("the temporary folder takes no sparse file of 4 GiB");
     }
     const Run failed = run({"--generate", script, "--set", id + "=@" + path});
-    QCOMPARE(QString::fromUtf8(failed.err),
-             "snippetron-ii: Cannot read file \"" + path + "\". " + reason + "\n");
-    QCOMPARE(failed.status, 1);
+    QCOMPARE(QString::fromUtf8(failed.err), "snippetron-ii: " + reason.arg(path));
+    QCOMPARE(failed.status, status);
     QCOMPARE(failed.out, QByteArray());
   }
 
@@ -511,7 +525,7 @@ class CommandLineTest : public QObject {
   }
 
   // Each wrong command line and each file that cannot be read or written: its status and its
-  // one line on standard error.
+  // one line on standard error, for a wrong command line followed by where to learn the right one.
   void errorsAreOneLineWithTheirStatus_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<int>("status");
@@ -550,7 +564,8 @@ class CommandLineTest : public QObject {
     QFETCH(QString, message);
     const Run failed = run(arguments);
     QCOMPARE(failed.status, status);
-    QCOMPARE(QString::fromUtf8(failed.err), "snippetron-ii: " + message + "\n");
+    QCOMPARE(QString::fromUtf8(failed.err),
+             "snippetron-ii: " + message + "\n" + (status == 2 ? kTryHelp : QString()));
     QCOMPARE(failed.out, QByteArray());
   }
 };

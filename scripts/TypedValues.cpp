@@ -1,0 +1,107 @@
+// SPDX-FileCopyrightText: 2026 Vantrel
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "scripts/TypedValues.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// What a kind of value loses, beside the CRs that every kind but a number loses.
+struct Rules {
+  bool changes;        // anything at all: a number is taken as it is
+  bool tabsGo;         // every tab
+  bool breaksGo;       // every line break
+  bool lastBreakGoes;  // one line break at the end
+};
+
+Rules rulesFor(ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Text:
+    case ValueKind::Font:
+      return {true, false, false, true};
+    case ValueKind::Link:
+      return {true, true, true, true};
+    case ValueKind::Lines:
+      return {true, true, false, false};
+    case ValueKind::Number:
+      break;
+  }
+  return {false, false, false, false};
+}
+
+// Whether the code units from in to end change under the rules.
+template <typename Unit>
+bool changes(const Unit* in, const Unit* end, Rules rules) {
+  if (in < end && rules.lastBreakGoes && end[-1] == Unit('\n')) return true;
+  return std::any_of(in, end, [&](Unit c) {
+    return c == Unit('\r') || (rules.tabsGo && c == Unit('\t')) ||
+           (rules.breaksGo && c == Unit('\n'));
+  });
+}
+
+// Writes the code units from in to end, changed under the rules, from out on, and returns where
+// they end. Nothing grows, so out may be in itself.
+template <typename Unit>
+Unit* change(const Unit* in, const Unit* end, Unit* out, Rules rules) {
+  Unit* const start = out;
+  while (in < end) {
+    Unit c = *in++;
+    if (c == Unit('\r')) {
+      c = Unit('\n');
+      if (in < end && *in == Unit('\n')) ++in;
+    }
+    if ((rules.tabsGo && c == Unit('\t')) || (rules.breaksGo && c == Unit('\n'))) continue;
+    *out++ = c;
+  }
+  if (rules.lastBreakGoes && out > start && out[-1] == Unit('\n')) --out;
+  return out;
+}
+
+constexpr QByteArrayView kUtf8Mark("\xEF\xBB\xBF");
+
+// How many bytes of a mark the UTF-8 starts with.
+qsizetype markIn(QByteArrayView utf8) {
+  return utf8.startsWith(kUtf8Mark) ? kUtf8Mark.size() : 0;
+}
+
+bool holdsNul(QByteArrayView utf8) {
+  return std::memchr(utf8.data(), 0, size_t(utf8.size())) != nullptr;
+}
+
+}  // namespace
+
+std::optional<QString> TypedText(ValueKind kind, QStringView text) {
+  if (text.contains(QChar(u'\0'))) return std::nullopt;
+  const Rules rules = rulesFor(kind);
+  if (!rules.changes) return text.toString();
+  if (text.startsWith(QChar(0xFEFF))) text = text.sliced(1);
+  const char16_t* const begin = text.utf16();
+  const char16_t* const end = begin + text.size();
+  if (!changes(begin, end, rules)) return text.toString();
+  QString typed(text.size(), Qt::Uninitialized);
+  char16_t* const out = reinterpret_cast<char16_t*>(typed.data());
+  typed.truncate(change(begin, end, out, rules) - out);
+  return typed;
+}
+
+std::optional<QByteArrayView> TypedList(QByteArrayView utf8, QByteArray& changed) {
+  if (holdsNul(utf8)) return std::nullopt;
+  const Rules rules = rulesFor(ValueKind::Lines);
+  utf8 = utf8.sliced(markIn(utf8));
+  if (!changes(utf8.begin(), utf8.end(), rules)) return utf8;
+  changed.resize(utf8.size());
+  changed.truncate(change(utf8.begin(), utf8.end(), changed.data(), rules) - changed.data());
+  return QByteArrayView(changed);
+}
+
+bool TypeListInPlace(QByteArray& utf8) {
+  if (holdsNul(utf8)) return false;
+  const Rules rules = rulesFor(ValueKind::Lines);
+  const qsizetype mark = markIn(utf8);
+  const char* const end = utf8.constEnd();
+  if (mark == 0 && !changes(utf8.constBegin(), end, rules)) return true;
+  char* const out = utf8.data();
+  utf8.truncate(change(out + mark, out + utf8.size(), out, rules) - out);
+  return true;
+}
