@@ -33,7 +33,7 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
   packages+=(xvfb xauth xdotool xclip x11-utils chromium firefox-esr desktop-file-utils
              dbus-daemon at-spi2-core python3-pyatspi dpkg-dev file lintian appstream
              shared-mime-info qt6ct reuse weston qt6-wayland default-jre-headless
-             clang libclang-rt-14-dev debhelper fakeroot git mmdebstrap)
+             clang libclang-rt-14-dev debhelper fakeroot git mmdebstrap bash-completion)
   # Node.js may come from elsewhere than Debian; only a machine without npm gets Debian's.
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi

@@ -40,6 +40,7 @@ for size in 32 48 64 96 128 256; do
     fail "no icon of $size pixels"
 done
 [ -s "$prefix/share/man/man1/snippetron-ii.1.gz" ] || fail "no man page"
+[ -s "$prefix/share/bash-completion/completions/snippetron-ii" ] || fail "no bash completion"
 entry=$(echo "$prefix"/share/applications/*.desktop)
 desktop-file-validate "$entry" || fail "the desktop entry is not valid"
 grep -qxF "Exec=\"$prefix/bin/snippetron-ii\"" "$entry" ||

@@ -96,6 +96,7 @@ for size in 32 48 64 96 128 256; do
   [ -s "$root/usr/share/icons/hicolor/${size}x$size/apps/$package.png" ] ||
     fail "no icon of $size pixels"
 done
+[ -s "$root/usr/share/bash-completion/completions/$package" ] || fail "no bash completion"
 
 "${in_root[@]}" --purge "$package" >/dev/null
 left=
