@@ -569,9 +569,9 @@ void generate(const QString& name, bool today, const QStringList& settings, cons
     else
       writeListing(generator, values, output);
     // The listing is out, the file durable: the list and the buffers need no freeing one by one
-    // (tens of milliseconds for a long list), nor the rest any tearing down.
-    std::fflush(stdout);
-    std::fflush(stderr);
+    // (tens of milliseconds for a long list), nor the rest any tearing down. Standard output is
+    // still closed and checked, as at the end of every answer.
+    closeStandardOutput();
     std::_Exit(kDone);
   } catch (const platform::Error& error) {
     stop(kFileFailed, error.message());
