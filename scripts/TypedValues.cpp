@@ -40,6 +40,15 @@ bool changes(const Unit* in, const Unit* end, Rules rules) {
   });
 }
 
+// The same for bytes, each looked for by memchr, which looks at many at a time: a list of 10^6
+// addresses took a fifth of the command line's time a byte at a time.
+bool changes(const char* in, const char* end, Rules rules) {
+  if (in < end && rules.lastBreakGoes && end[-1] == '\n') return true;
+  const auto size = static_cast<std::size_t>(end - in);
+  return std::memchr(in, '\r', size) || (rules.tabsGo && std::memchr(in, '\t', size)) ||
+         (rules.breaksGo && std::memchr(in, '\n', size));
+}
+
 // Writes the code units from in to end, changed under the rules, from out on, and returns where
 // they end. Nothing grows, so out may be in itself.
 template <typename Unit>
