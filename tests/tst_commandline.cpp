@@ -13,6 +13,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -111,6 +114,12 @@ QByteArray savedByTheWindow(const ScriptEntry& entry, bool today, const QStringL
   QTemporaryDir dir;
   Form3->Memo1->Lines.SaveToFile(dir.filePath("saved.html"));
   return fileBytes(dir.filePath("saved.html"));
+}
+
+const ScriptEntry& scriptWithId(const QString& id) {
+  for (const ScriptEntry& entry : Catalogue())
+    if (ScriptId(entry) == id) return entry;
+  qFatal("no script %s", qPrintable(id));
 }
 
 QStringList defaultsOf(const ScriptEntry& entry) {
@@ -524,6 +533,186 @@ class CommandLineTest : public QObject {
     }
   }
 
+  // Answers as GNU's tools give them: output that cannot be written is an error, - and the
+  // kernel's names of standard output print (QProcess reads a pipe), standard input closed is
+  // said so. Each with its status and exact streams; %1 stands for the listing of Confirm Entry.
+  void answersAsOtherToolsGiveThem_data() {
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("redirection");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray full =
+        "snippetron-ii: cannot write to standard output: No space left on "
+        "device\n";
+    using Args = QList<QByteArray>;
+    for (const char* option : {"--help", "--help-all", "--version", "--list"})
+      QTest::addRow("%s into /dev/full", option)
+          << Args{option} << ">/dev/full" << 1 << QByteArray() << full;
+    QTest::newRow("--list --json into /dev/full")
+        << Args{"--list", "--json"} << ">/dev/full" << 1 << QByteArray() << full;
+    QTest::newRow("--list, output closed")
+        << Args{"--list"} << ">&-" << 1 << QByteArray()
+        << QByteArray("snippetron-ii: cannot write to standard output: it is closed\n");
+    QTest::newRow("@-, input closed")
+        << Args{"--generate", "random", "--set", "addresses=@-"} << "<&-" << 1 << QByteArray()
+        << QByteArray("snippetron-ii: Cannot read standard input: it is closed.\n");
+    for (const char* output : {"-", "/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"})
+      QTest::addRow("--output %s", output) << Args{"--generate", "conf", "--output", output} << ""
+                                           << 0 << QByteArray("%1") << QByteArray();
+  }
+  void answersAsOtherToolsGiveThem() {
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, redirection);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;  // the folder it runs in, where no file named - may appear
+    const QString previous = QDir::currentPath();
+    QDir::setCurrent(dir.path());
+    const Run answered = runWithBytes(arguments, redirection);
+    QDir::setCurrent(previous);
+    QCOMPARE(QString::fromUtf8(answered.err), QString::fromUtf8(err));
+    QCOMPARE(answered.status, status);
+    if (out == "%1") out = run({"--generate", "conf"}).out;
+    QVERIFY(!out.contains("%1"));
+    QCOMPARE(answered.out, out);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList());
+  }
+
+  // --help-all shows Qt's options too, with no display.
+  void helpAllShowsQtsOptions() {
+    const Run help = run({"--help-all"});
+    QCOMPARE(help.err, QByteArray());
+    QCOMPARE(help.status, 0);
+    QVERIFY2(
+        help.out.contains("\n  --platform <value>") && help.out.contains("--generate <script>"),
+        help.out.constData());
+    QVERIFY(!run({"--help"}).out.contains("--platform"));
+  }
+
+  // --list --json: every script and value of the catalogue, each with what it is.
+  void listAsJsonNamesEveryScriptAndValue() {
+    const Run listed = run({"--list", "--json"});
+    QCOMPARE(listed.err, QByteArray());
+    QCOMPARE(listed.status, 0);
+    QJsonParseError error;
+    const QJsonArray scripts =
+        QJsonDocument::fromJson(listed.out, &error).object().value("scripts").toArray();
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    QCOMPARE(scripts.size(), qsizetype(Catalogue().size()));
+    const QStringList kinds{"text", "lines", "number", "font", "link"};
+    for (const ScriptEntry& entry : Catalogue()) {
+      const QJsonObject script = scripts[entry.position].toObject();
+      QCOMPARE(script.value("id").toString(), ScriptId(entry));
+      QCOMPARE(script.value("title").toString(), entry.title);
+      QCOMPARE(script.value("today").toBool(), entry.todaysGenerator != nullptr);
+      const QJsonArray values = script.value("values").toArray();
+      QCOMPARE(values.size(), entry.values.size());
+      for (qsizetype i = 0; i < values.size(); ++i) {
+        const QJsonObject value = values[i].toObject();
+        const ScriptValue& expected = entry.values[i];
+        QCOMPARE(value.value("id").toString(), QString(expected.id));
+        QCOMPARE(value.value("caption").toString(), expected.caption);
+        QCOMPARE(value.value("kind").toString(), kinds[int(expected.kind)]);
+        const bool ranged = expected.minimum < expected.maximum;
+        const QJsonArray range =
+            ranged ? QJsonArray{expected.minimum, expected.maximum} : QJsonArray();
+        QCOMPARE(value.value("range").toArray(), range);
+        QCOMPARE(value.value("range").isNull(), !ranged);
+        QCOMPARE(value.value("default").toVariant().toString(), expected.defaultText);
+      }
+    }
+  }
+
+  // A typed value means the same whichever way it comes in: the window's panel, --set, @FILE and
+  // @-, each giving the listing that the clean value gives on the command line.
+  void typedValuesMeanTheSameEverywhere_data() {
+    QTest::addColumn<QString>("script");
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<QByteArray>("given");
+    QTest::addColumn<QString>("clean");
+    QTest::newRow("a list's CR LF")
+        << "random-page"
+        << "addresses" << QByteArray("a.html?q=<b>\r\nb.html") << "a.html?q=<b>\nb.html";
+    QTest::newRow("a list's lone CR")
+        << "random-page"
+        << "addresses" << QByteArray("a.html\rb.html\r") << "a.html\nb.html\n";
+    QTest::newRow("a list's mark")
+        << "random-page"
+        << "addresses" << QByteArray("\xEF\xBB\xBFhttps://a.example/\n") << "https://a.example/\n";
+    QTest::newRow("an address's tabs")
+        << "random-page"
+        << "addresses" << QByteArray("\ta.ht\tml\t\n b.html ") << "a.html\n b.html ";
+    QTest::newRow("a link's final LF") << "expanding-window"
+                                       << "url" << QByteArray("?q=<b>is</i>\n") << "?q=<b>is</i>";
+    QTest::newRow("a link's tabs and CR LF")
+        << "expanding-window"
+        << "url" << QByteArray("\t enter.html\t\r\n") << " enter.html";
+    QTest::newRow("a text's final CR LF") << "confirm-entry"
+                                          << "question" << QByteArray("Come in?\r\n") << "Come in?";
+    QTest::newRow("a text's lone CR") << "confirm-entry"
+                                      << "question" << QByteArray("one\rtwo") << "one\ntwo";
+    QTest::newRow("a font's mark") << "date-and-time-stamp"
+                                   << "date-font"
+                                   << QByteArray(
+                                          "\xEF\xBB\xBF"
+                                          "Arial ")
+                                   << "Arial ";
+  }
+  void typedValuesMeanTheSameEverywhere() {
+    QFETCH(QString, script);
+    QFETCH(QString, id);
+    QFETCH(QByteArray, given);
+    QFETCH(QString, clean);
+    QTemporaryDir dir;
+    platform::writeFile(dir.filePath("value.txt"), given);
+    const QByteArray set = id.toUtf8() + '=';
+    const Run witness = run({"--generate", script, "--set", set + clean});
+    QCOMPARE(witness.status, 0);
+    const QList<std::pair<const char*, Run>> ways{
+        {"--set", runWithBytes({"--generate", script.toUtf8(), "--set", set + given})},
+        {"@FILE", run({"--generate", script, "--set", set + '@' + dir.filePath("value.txt")})},
+        {"@-", run({"--generate", script, "--set", set + "@-"}, given)},
+    };
+    for (const auto& [way, ran] : ways) {
+      QVERIFY2(ran.err.isEmpty() && ran.status == 0, way);
+      QVERIFY2(ran.out == witness.out, way);
+    }
+    const ScriptEntry& entry = scriptWithId(script);
+    QStringList texts = defaultsOf(entry);
+    for (qsizetype i = 0; i < entry.values.size(); ++i)
+      if (entry.values[i].id == id) texts[i] = TextFromUtf8(given);  // a mark kept
+    QVERIFY2(savedByTheWindow(entry, false, texts) == witness.out, "the window");
+    typeIntoPanel(entry, defaultsOf(entry));
+  }
+
+  // A NUL is refused, naming the value: by the window's error box and by the command line.
+  void aNulIsRefusedNamingTheValue() {
+    const ScriptEntry& entry = scriptWithId("date-and-time-stamp");
+    QStringList texts = defaultsOf(entry);
+    texts[0] = QString("A") + QChar(0) + "B";
+    typeIntoPanel(entry, texts);
+    try {
+      Form2->generate(entry, false);
+      QFAIL("a NUL was taken");
+    } catch (const platform::Error& error) {
+      QVERIFY2(error.message().startsWith("\"Font for date\" holds a NUL character"),
+               qPrintable(error.message()));
+    }
+    typeIntoPanel(entry, defaultsOf(entry));
+    QTemporaryDir dir;
+    platform::writeFile(dir.filePath("font.txt"), QByteArray("A\0B", 3));
+    const Run refused =
+        run({"--generate", "date", "--set", "date-font=@" + dir.filePath("font.txt")});
+    QCOMPARE(refused.status, 2);
+    QCOMPARE(QString::fromUtf8(refused.err),
+             "snippetron-ii: date-and-time-stamp's date-font cannot hold a NUL character, which no "
+             "page can carry (\"" +
+                 dir.filePath("font.txt") + "\" holds one)\n" + kTryHelp);
+    QCOMPARE(refused.out, QByteArray());
+  }
+
   // Each wrong command line and each file that cannot be read or written: its status and its
   // one line on standard error, for a wrong command line followed by where to learn the right one.
   void errorsAreOneLineWithTheirStatus_data() {
@@ -554,6 +743,20 @@ class CommandLineTest : public QObject {
     QTest::newRow("an unreadable file")
         << QStringList{"--generate", "random", "--set", "addresses=@/nonexistent/list.txt"} << 1
         << "Cannot read file \"/nonexistent/list.txt\". No such file or directory";
+    QTest::newRow("--output naming nothing")
+        << QStringList{"--generate", "random", "--output", ""} << 2
+        << "--output names no file (- prints the listing)";
+    QTest::newRow("@ naming nothing")
+        << QStringList{"--generate", "conf", "--set", "question=@"} << 2
+        << "confirm-entry's question=@ names no file (@- reads standard input, @@ stands for @)";
+    QTest::newRow("--list with --generate") << QStringList{"--list", "--generate", "x"} << 2
+                                            << "--list and --generate go alone, not together";
+    QTest::newRow("two --generate") << QStringList{"--generate", "conf", "--generate", "random"}
+                                    << 2 << "--generate is given more than once";
+    QTest::newRow("two --output") << QStringList{"--generate", "conf",     "--output",
+                                                 "a",          "--output", "b"}
+                                  << 2 << "--output is given more than once";
+    QTest::newRow("--json alone") << QStringList{"--json"} << 2 << "--json goes with --list";
     QTest::newRow("an output that cannot be created")
         << QStringList{"--generate", "random", "--output", "/nonexistent/page.html"} << 1
         << "Cannot create file \"/nonexistent/page.html\". No such file or directory";
