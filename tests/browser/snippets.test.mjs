@@ -107,6 +107,16 @@ const marqueeCases = hostile('marquee', 'Marquee', (v) => ({ Edit10: v }));
 const marqueeMarkupCase = addCase('marquee-markup', 'Marquee', { Edit10: marqueeMarkup });
 const marqueeBreakout = 'before</noscript>after';
 const marqueeBreakoutCase = addCase('marquee-breakout', 'Marquee', { Edit10: marqueeBreakout });
+// Markup typed unfinished, and what each place shows of it: it stays inside its place, in either
+// form.
+const unfinishedMarkup = [['x</b y', 'x</b y'], ['a</', 'a</'], ['x<!-- y', 'x<!-- y'], ['<i>slanted', 'slanted'],
+                          ['before</blink>after', 'before</blink>after']];
+const unfinishedCases = [['Expanding Window', 'Edit7', 'a'], ['Marquee', 'Edit10', 'blink'],
+                         ['Marquee', 'Edit10', 'div[data-marquee] i', true], ['Expanding Window', 'Edit7', 'a', true]]
+  .flatMap(([script, input, place, today = false]) => unfinishedMarkup.map(([value, shown], i) => ({
+    script, place, today, value, shown,
+    name: addCase(`unfinished-${script.replace(' ', '-')}${today ? '-today' : ''}-${i}`, script, { [input]: value }, today),
+  })));
 // The same values in today's forms.
 const today = (input, script, valuesOf, list = hostileValues) =>
   hostile(`today-${input}`, script, valuesOf, list, true);
@@ -1162,6 +1172,26 @@ for (const engine of engines) {
         assert.deepEqual(nuMessages(pages), []);
       });
     });
+    // Markup typed unfinished, in a page with paragraphs after the snippet: the snippet's own
+    // element (the link, the blink element, the marquee's line) holds all of it, shown as typed,
+    // and ends where it should; the page after it is neither inside it, nor in a comment, nor
+    // slanted by an element the markup left open.
+    describe('typed markup keeps to its place', () => {
+      for (const { script, place, today, value, shown, name } of unfinishedCases)
+        test(`${script}${today ? " (today's form)" : ''}: ${JSON.stringify(value)}`, async () => {
+          await visit(name, { via: 'reset' }, async ({ page }) => {
+            const seen = await page.evaluate((selector) => {
+              const element = document.querySelector(selector);
+              const paragraphs = document.querySelectorAll('body > p');
+              const last = paragraphs[paragraphs.length - 1];
+              return { text: element?.textContent, paragraphs: paragraphs.length, inside: element?.contains(last),
+                       style: last && getComputedStyle(last).fontStyle };
+            }, place);
+            assert.deepEqual(seen, { text: shown, paragraphs: 80, inside: false, style: 'normal' });
+          });
+        });
+    });
+
     // The same values in the page served without a declared encoding and in the file itself.
     for (const via of ['http', 'file'])
     describe(`typed text stands for itself (${via})`, () => {
@@ -1222,12 +1252,17 @@ for (const engine of engines) {
           });
         });
 
+      // The script writes the message as markup: a visitor sees its text, its markup as markup, and
+      // what it leaves unfinished as text.
+      const shownOfMarkup = { 'a</script>b': 'a</script>b', '<!-- not a comment': '<!-- not a comment',
+                              '&amp; & <b>bold</b>': '& & bold' };
       for (const { value, name } of marqueeCases)
         test(`Marquee message ${JSON.stringify(value)}`, async () => {
           await visit(name, at(), async ({ page }) => {
-            assert.equal(await page.evaluate(() => mesg), value);
-            if (plainValues.includes(value))
-              assert.equal(await page.evaluate(() => document.querySelector('blink font').textContent), value);
+            if (!value.includes('<')) assert.equal(await page.evaluate(() => mesg), value);
+            const shown = plainValues.includes(value) ? value : shownOfMarkup[value];
+            if (shown !== undefined)
+              assert.equal(await page.evaluate(() => document.querySelector('blink font').textContent), shown);
           });
         });
 
