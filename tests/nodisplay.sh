@@ -46,8 +46,10 @@ check 1 "$wayland$missing or the X display :4242" WAYLAND_DISPLAY=wayland-42 \
 # Where the platform is chosen, Qt's own reason.
 check 1 "$name: needs a graphical desktop: could not connect to display :4242" \
   QT_QPA_PLATFORM=xcb DISPLAY=:4242 --
-check 2 "snippetron-ii: Unknown option 'colour'." -- --colour
+check 2 "snippetron-ii: Unknown option 'colour'.
+Try 'snippetron-ii --help' for more information." -- --colour
 check 0 "" -- --help
+check 0 "" -- --help-all
 check 0 "" -- --version
 
 # Every option of Qt's, with its value where it takes one, then --version: the version, status 0.
