@@ -103,11 +103,11 @@ CheckBox* todayBox(Panel* panel) {
 }
 
 // The compatibility label of every panel while today's forms are chosen.
-const QString todaysBrowsers = QStringLiteral("Today's browsers");
+const QString todaysBrowsersLabel = QStringLiteral("Today's browsers");
 
 // Where the compatibility label starts, so that it ends near the panel's right edge.
 int compatibilityLeft(const QString& text) {
-  if (text == todaysBrowsers) return 262;
+  if (text == todaysBrowsersLabel) return 262;
   if (text == "Internet Explorer") return 272;
   if (text == "Best With Internet Explorer") return 224;
   if (text == "Best in Internet Explorer") return 232;
@@ -365,7 +365,7 @@ void TForm2::TodayBoxClick(CheckBox* clicked) {
     const PanelControls& controls = panelControls()[entry.position];
     (this->*controls.todayBox)->setChecked(today);
     Label* label = this->*controls.compatibilityLabel;
-    const QString& text = today ? todaysBrowsers : entry.compatibility;
+    const QString& text = today ? todaysBrowsersLabel : entry.compatibility;
     label->setText(text);
     label->adjustSize();
     label->move(scaled(compatibilityLeft(text)), label->y());

@@ -566,6 +566,7 @@ class TextViewAccessible : public QAccessibleWidget,
     return QAccessibleWidget::interface_cast(type);
   }
 
+  using QAccessibleWidget::text;  // the widget's name and description, beside the text's range
   QString text(int start, int end) const override {
     return QString::fromUtf8(
         view()->bytesInPlace(view()->positionOf(start), view()->positionOf(end)));
