@@ -467,6 +467,9 @@ class Balancer {
   void readStartTag() {
     const Tag tag = readTag(text_, at_ + 1);
     if (tag.end < 0) return unfinished();
+    // A "<" in a tag's name is no name anyone means, and the escape of an enclosing end tag
+    // inside it would rename the element, so that its end tag closed it no more.
+    if (tag.name.contains(u'<')) return writeAsText(tag.end);
     // Inside an element read as text up to its end tag, no element of its name can be closed.
     if (tag.name == enclosing_ && isReadAsText(enclosing_)) return writeAsText(tag.end);
     // The parser closes what stands between such a tag and HTML; the text closes it itself.

@@ -165,6 +165,8 @@ class QuotingTest : public QObject {
     row("noscript: its end tag anywhere", "noscript",
         "<b title=\"</noscript>\">x</b><!--</noscript>-->",
         "<b title=\"&lt;/noscript>\">x</b><!--&lt;/noscript>-->");
+    row("noscript: its end tag inside a tag's name", "noscript", "<y</noscript/>x",
+        "&lt;y&lt;/noscript/>x");
   }
   void typedMarkupKeepsToItsPlace() {
     QFETCH(QString, enclosing);
