@@ -92,7 +92,7 @@ session idle
 
 big=$(cat "$work/big.kb") idle=$(cat "$work/idle.kb")
 listing=$(( ($(cat "$work/listing.bytes") + 1023) / 1024 ))
-printf 'peak memory, %d addresses: session %d MiB, idle session %d MiB, growth %d MiB for a listing of about %d MiB: %s times the listing (goal: 4)\n' \
+printf 'peak memory, %d addresses: session %d MiB, idle session %d MiB, growth %d MiB for a listing of about %d MiB: %s times the listing (goal: 3)\n' \
   "$count" $((big / 1024)) $((idle / 1024)) $(((big - idle) / 1024)) $((listing / 1024)) \
   "$(echo "scale=2; ($big - $idle) / $listing" | bc)"
 printf 'resizing the Source Code window with that listing: answered in %s ms (larger, then back; goal: 50)\n' \
