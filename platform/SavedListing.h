@@ -58,13 +58,10 @@ class SavedListing final : public Listing {
   }
   void addAsciiLine(std::initializer_list<QByteArrayView> pieces) override {
     // ASCII is the code page's own: the pieces are copied as they are.
-    qsizetype length = 0;
-    for (const QByteArrayView piece : pieces) length += piece.size();
+    const qsizetype length = lengthOf(pieces);
     if (length + 2 > room() && used_ > 0) giveAway();
     if (length + 2 > room()) return Listing::addAsciiLine(pieces);
-    char* out = buffer_.data() + used_;
-    for (const QByteArrayView piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
-    used_ = out - buffer_.data();
+    used_ = join(pieces, buffer_.data() + used_) - buffer_.data();
     endLine();
   }
 

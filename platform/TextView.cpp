@@ -20,6 +20,7 @@
 #include "platform/CodePage.h"
 #include "platform/Contrast.h"
 #include "platform/Files.h"
+#include "scripts/Listing.h"
 
 namespace platform {
 namespace {
@@ -162,11 +163,7 @@ void TextLines::addUtf8Line(QByteArrayView line) {
 }
 
 void TextLines::addAsciiLine(std::initializer_list<QByteArrayView> pieces) {
-  qsizetype length = 0;
-  for (const QByteArrayView piece : pieces) length += piece.size();
-  char* out = roomFor(length + 1);
-  for (const QByteArrayView piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
-  ended(out);
+  ended(Listing::join(pieces, roomFor(Listing::lengthOf(pieces) + 1)));
 }
 
 char* TextLines::roomFor(qsizetype bytes) {

@@ -12,7 +12,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringView>
-#include <algorithm>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <utility>
@@ -38,12 +38,40 @@ class Listing {
   virtual void addUtf8Line(QByteArrayView line) { addLine(QString::fromUtf8(line)); }
   // A listing that takes no pieces takes the line joined.
   virtual void addAsciiLine(std::initializer_list<QByteArrayView> pieces) {
+    ascii_.resize(lengthOf(pieces));  // keeps its room from line to line
+    join(pieces, ascii_.data());
+    addUtf8Line(ascii_);
+  }
+
+ public:
+  static qsizetype lengthOf(std::initializer_list<QByteArrayView> pieces) {
     qsizetype length = 0;
     for (const QByteArrayView piece : pieces) length += piece.size();
-    ascii_.resize(length);  // keeps its room from line to line
-    char* out = ascii_.data();
-    for (const QByteArrayView piece : pieces) out = std::copy(piece.begin(), piece.end(), out);
-    addUtf8Line(ascii_);
+    return length;
+  }
+  // Writes the pieces one after another from out on, and returns where they end. Most are a
+  // few bytes long: those are copied in fixed sizes that the compiler writes out, where a call
+  // to memcpy for each would cost more than the copy.
+  static char* join(std::initializer_list<QByteArrayView> pieces, char* out) {
+    for (const QByteArrayView piece : pieces) {
+      const char* in = piece.data();
+      const std::size_t n = std::size_t(piece.size());
+      if (n >= 8 && n <= 16) {
+        std::memcpy(out, in, 8);
+        std::memcpy(out + n - 8, in + n - 8, 8);
+      } else if (n >= 4 && n < 8) {
+        std::memcpy(out, in, 4);
+        std::memcpy(out + n - 4, in + n - 4, 4);
+      } else if (n > 16) {
+        std::memcpy(out, in, n);
+      } else if (n > 0) {  // one to three bytes: the first, the middle and the last
+        out[0] = in[0];
+        out[n / 2] = in[n / 2];
+        out[n - 1] = in[n - 1];
+      }
+      out += n;
+    }
+    return out;
   }
 
  private:
