@@ -92,13 +92,18 @@ function addCase(name, script, values, today = false) {
   cases.push({ name, script, values, today });
   return name;
 }
-const hostile = (input, script, valuesOf, list = hostileValues, today = false) =>
-  list.map((value, i) => ({ value, name: addCase(`${input}-${i}`, script, valuesOf(value), today) }));
+// What a typed value becomes however it is given: CR LF and a lone CR are LF; a link loses every
+// tab and line break, as browsers drop them from an address.
+const asText = (value) => value.replace(/\r\n?/g, '\n');
+const asLink = (value) => value.replace(/[\t\r\n]/g, '');
+// Each case keeps the value as the program takes it, which the visitor is to get.
+const hostile = (input, script, valuesOf, list = hostileValues, today = false, kept = asText) =>
+  list.map((value, i) => ({ value: kept(value), name: addCase(`${input}-${i}`, script, valuesOf(value), today) }));
 
 const titleCases = hostile('title', 'Dynamic Title Bar', (v) => ({ Edit1: v }));
 const faceCases = hostile('face', 'Date and Time Stamp', (v) => ({ ComboBox1: v, ComboBox2: v }));
 const alertCases = hostile('alert', 'No Right Click', (v) => ({ Edit5: v }));
-const addressCases = hostile('address', 'Expanding Window', (v) => ({ Edit6: v }));
+const addressCases = hostile('address', 'Expanding Window', (v) => ({ Edit6: v }), hostileValues, false, asLink);
 const linkTextCases = hostile('link-text', 'Expanding Window', (v) => ({ Edit7: v }),
                               [...plainValues, ...controlValues]);
 const statusCases = hostile('status', 'Write and Slide', (v) => ({ Edit8: v }));
@@ -118,10 +123,10 @@ const unfinishedCases = [['Expanding Window', 'Edit7', 'a'], ['Marquee', 'Edit10
     name: addCase(`unfinished-${script.replace(' ', '-')}${today ? '-today' : ''}-${i}`, script, { [input]: value }, today),
   })));
 // The same values in today's forms.
-const today = (input, script, valuesOf, list = hostileValues) =>
-  hostile(`today-${input}`, script, valuesOf, list, true);
+const today = (input, script, valuesOf, list = hostileValues, kept = asText) =>
+  hostile(`today-${input}`, script, valuesOf, list, true, kept);
 const todayAlertCases = today('alert', 'No Right Click', (v) => ({ Edit5: v }));
-const todayAddressCases = today('address', 'Expanding Window', (v) => ({ Edit6: v }));
+const todayAddressCases = today('address', 'Expanding Window', (v) => ({ Edit6: v }), hostileValues, asLink);
 const todayLinkTextCases = today('link-text', 'Expanding Window', (v) => ({ Edit7: v }),
                                  [...plainValues, ...controlValues]);
 const todayStatusCases = today('status', 'Write and Slide', (v) => ({ Edit8: v }));
