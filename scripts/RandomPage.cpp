@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <cstring>
 
@@ -71,6 +70,29 @@ bool keptAsTyped(QByteArrayView line) {
   return !line.isEmpty();
 }
 
+// 0, 1, 2, ... as decimal text, each made from the one before by adding one to its digits.
+class Count {
+ public:
+  // The next number's text, valid until the next call.
+  QByteArrayView next() {
+    if (started_) {
+      char* digit = end() - 1;
+      while (*digit == '9') *digit-- = '0';
+      if (digit < first_) first_ = digit;  // a digit more: 9 becomes 10
+      *digit = *digit == ' ' ? '1' : char(*digit + 1);
+    }
+    started_ = true;
+    return QByteArrayView(first_, end());
+  }
+
+ private:
+  char* end() { return digits_ + sizeof digits_ - 1; }  // where the NUL is
+  // The text stands at the end, after blanks; room for more digits than any count needs.
+  char digits_[24] = "                      0";
+  char* first_ = end() - 1;
+  bool started_ = false;
+};
+
 }  // namespace
 
 void GenerateRandomPage(const Values& values, Listing& code) {
@@ -103,20 +125,17 @@ void GenerateRandomPage(const Values& values, Listing& code) {
   // own for the number or the address. An address that is written as typed is copied as its
   // bytes, where the list is held as UTF-8; any other is decoded, sent and quoted.
   QString encoded, quoted;
-  char number[24];
-  qsizetype i = 0;
+  Count number;
   values.forEachLine(
       list,
       [&](QByteArrayView line) {
         if (!keptAsTyped(line)) return false;
-        const char* const end = std::to_chars(number, number + sizeof number, i++).ptr;
-        code.AddAscii({"page[", QByteArrayView(number, end), "]=\"", line, "\";"});
+        code.AddAscii({"page[", number.next(), "]=\"", line, "\";"});
         return true;
       },
       [&](QStringView line) {
         if (!named(line)) return;
-        const char* const end = std::to_chars(number, number + sizeof number, i++).ptr;
-        code.Add(QLatin1StringView("page[") + QLatin1StringView(number, end) +
+        code.Add(QLatin1StringView("page[") + QLatin1StringView(number.next()) +
                  QLatin1StringView("]=\"") + jsString(addressAsSent(line, encoded), quoted) +
                  QLatin1StringView("\";"));
       });
