@@ -24,6 +24,7 @@
 #include <new>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "platform/CodePage.h"
 #include "platform/Error.h"
@@ -334,13 +335,30 @@ int openInput(const QString& name) {
   }
 }
 
-// Asks the kernel to back a long buffer with huge pages where it can: reading a list of 10^6
-// addresses (50 MB) into small pages spent a fifth of the time faulting them in one by one.
-void preferHugePages(QByteArray& bytes) {
+// Makes the room of a long buffer ready for reading into: backed with huge pages where the kernel
+// can, and faulted in on several cores at once. A list of 10^6 addresses (50 MB) spent a fifth of
+// the time faulting small pages in one by one, and a quarter zeroing fresh pages on one core.
+void prepareRoom(QByteArray& bytes) {
   constexpr quintptr kHuge = quintptr(2) << 20;
   const auto start = (quintptr(bytes.data()) + kHuge - 1) & ~(kHuge - 1);
   const auto end = (quintptr(bytes.data()) + quintptr(bytes.capacity())) & ~(kHuge - 1);
-  if (end > start) ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+  if (end <= start) return;
+  ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
+#ifdef MADV_POPULATE_WRITE
+  // Each thread a run of whole huge pages; a kernel without MADV_POPULATE_WRITE faults them in
+  // as they are read into instead.
+  const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
+  const quintptr pages = (end - start) / kHuge;
+  const quintptr each = (pages + threads - 1) / threads;
+  std::vector<std::thread> faulting;
+  for (quintptr page = 0; page < pages; page += each) {
+    const quintptr length = std::min(each, pages - page) * kHuge;
+    faulting.emplace_back([=] {
+      ::madvise(reinterpret_cast<void*>(start + page * kHuge), length, MADV_POPULATE_WRITE);
+    });
+  }
+  for (std::thread& thread : faulting) thread.join();
+#endif
 }
 
 // What standard input or the named file holds, read a part at a time straight into room that
@@ -356,7 +374,7 @@ QByteArray readBytes(const QString& name) {
   if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
     if (status.st_size > kLongestInput) cannotRead(name, tooLong);
     bytes.reserve(status.st_size + kReadPart);  // the last read finds its room too
-    preferHugePages(bytes);
+    prepareRoom(bytes);
   }
   for (qsizetype size = 0;;) {
     bytes.resize(size + kReadPart);  // within the room made, or grown as a string grows
