@@ -13,6 +13,7 @@
 #include "forms/Splash.h"
 #include "forms/source.h"
 #include "platform/Application.h"
+#include "platform/Dialogs.h"
 
 int main(int argc, char** argv) {
   answerCommandLine(argc, argv);
@@ -24,6 +25,8 @@ int main(int argc, char** argv) {
   QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
   platform::Application application(argc, argv);
   platform::Application::setTitle("Vantrel - Snippetron II");
+  // An error that escapes a handler is shown in the error box.
+  platform::Application::setErrorReport(platform::showErrorBox);
   Form1 = new TForm1;
   // The splash is on the screen while the other two windows are built, and what only they need
   // (the icon, the fonts) waits until it is.

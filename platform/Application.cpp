@@ -9,7 +9,6 @@
 
 #include "platform/Accessibility.h"
 #include "platform/Contrast.h"
-#include "platform/Dialogs.h"
 #include "platform/Style.h"
 
 namespace platform {
@@ -17,6 +16,7 @@ namespace {
 
 QString applicationTitle;
 QWidget* mainForm = nullptr;
+std::function<void(const QString&)> errorReport;
 
 // While the display is opened: what Qt reported, held back so that a failure is told in one line,
 // and the handler to give it to otherwise.
@@ -117,7 +117,11 @@ void desktopOpened() {
 }
 
 void reportException(const std::exception& error) {
-  showErrorBox(QString::fromStdString(error.what()));
+  const QString text = QString::fromStdString(error.what());
+  if (errorReport)
+    errorReport(text);
+  else
+    std::fprintf(stderr, "%s: %s\n", programName.constData(), qPrintable(text));
 }
 
 }  // namespace
@@ -154,6 +158,10 @@ void Application::setMainForm(QWidget* form) {
 int Application::run() {
   if (mainForm) mainForm->show();
   return exec();
+}
+
+void Application::setErrorReport(std::function<void(const QString&)> report) {
+  errorReport = std::move(report);
 }
 
 void Application::terminate() {

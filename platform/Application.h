@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The application object: its title, its main window, the message loop and the default error
-// report. An exception that escapes an event handler abandons that handler, is shown in the error
-// box and the program goes on: runHandler catches what the program's own handlers throw, and
-// notify what escapes anything else that an event runs (Qt's own code included) before it can
-// end the program.
+// The application object: its title, its main window, the message loop and where errors are
+// reported. An exception that escapes an event handler abandons that handler, is reported and the
+// program goes on: runHandler catches what the program's own handlers throw, and notify what
+// escapes anything else that an event runs (Qt's own code included) before it can end the
+// program. The layer above says how a report reaches the user (the program: in the error box);
+// until it does, reports go to standard error.
 //
 // Without a desktop to show windows on, the program ends before any window with one line on
 // standard error and exit status 1: neither DISPLAY nor WAYLAND_DISPLAY set (and no platform
@@ -29,6 +30,10 @@ class Application : public QApplication {
   // The first window created becomes the main window; run() shows it and runs the loop.
   static void setMainForm(QWidget* form);
   int run();
+
+  // How an error that escapes an event handler reaches the user: given its text. Without one
+  // (or with none again), the text goes to standard error.
+  static void setErrorReport(std::function<void(const QString& text)> report);
 
   // Ends the message loop at once.
   static void terminate();

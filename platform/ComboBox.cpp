@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/ComboBox.h"
 
+#include <QAbstractItemView>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <climits>
@@ -9,6 +11,52 @@
 #include "platform/Application.h"
 
 namespace platform {
+namespace {
+
+// Qt names an editable combo box on Linux by its text, which a screen reader then reads twice;
+// this one is named by its accessible name and gives its text as its value. Its children are its
+// text field and its list, whose items a screen reader reads whether the list is open or not.
+class ComboBoxAccessible : public QAccessibleWidget {
+ public:
+  explicit ComboBoxAccessible(ComboBox* combo) : QAccessibleWidget(combo, QAccessible::ComboBox) {
+    addControllingSignal(QStringLiteral("currentTextChanged(QString)"));
+  }
+  ComboBox* combo() const { return static_cast<ComboBox*>(widget()); }
+
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Value) return combo()->currentText();
+    return QAccessibleWidget::text(t);
+  }
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    s.editable = true;
+    s.expandable = true;
+    s.expanded = combo()->view()->isVisible();
+    return s;
+  }
+  QStringList actionNames() const override {
+    return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+  }
+  void doAction(const QString& action) override {
+    if (action == showMenuAction())
+      combo()->showPopup();
+    else
+      QAccessibleWidget::doAction(action);
+  }
+
+  int childCount() const override { return QAccessibleWidget::childCount() + 1; }
+  QAccessibleInterface* child(int index) const override {
+    if (index == QAccessibleWidget::childCount())
+      return QAccessible::queryAccessibleInterface(combo()->view());
+    return QAccessibleWidget::child(index);
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    if (child && child->object() == combo()->view()) return QAccessibleWidget::childCount();
+    return QAccessibleWidget::indexOfChild(child);
+  }
+};
+
+}  // namespace
 
 ComboBox::ComboBox(QWidget* parent, const QString& text, Bounds bounds) : QComboBox(parent) {
   setEditable(true);
@@ -37,6 +85,10 @@ ComboBox::ComboBox(QWidget* parent, const QString& text, Bounds bounds) : QCombo
 void ComboBox::setText(const QString& text) {
   deselectKeepingText();
   setEditText(text);
+}
+
+QAccessibleInterface* ComboBox::describeToScreenReaders() {
+  return new ComboBoxAccessible(this);
 }
 
 void ComboBox::setItems(const QStringList& items) {

@@ -12,11 +12,12 @@
 
 #include <QComboBox>
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 
 namespace platform {
 
-class ComboBox : public QComboBox {
+class ComboBox : public QComboBox, public AccessibleControl {
  public:
   ComboBox(QWidget* parent, const QString& text, Bounds bounds);
 
@@ -31,6 +32,9 @@ class ComboBox : public QComboBox {
   void setItems(const QStringList& items);
 
   Event OnChange;
+
+  // Named by its accessible name, its text its value, its list one of its children.
+  QAccessibleInterface* describeToScreenReaders() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

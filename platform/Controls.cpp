@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Controls.h"
 
+#include <QAccessibleWidget>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -82,6 +83,10 @@ Panel::Panel(QWidget* parent, Bounds bounds) : QFrame(parent) {
   setBackgroundRole(QPalette::Button);
   setAutoFillBackground(true);
   setGeometry(bounds.rect());
+}
+
+QAccessibleInterface* Panel::describeToScreenReaders() {
+  return new QAccessibleWidget(this, QAccessible::Grouping);
 }
 
 Bevel::Bevel(QWidget* parent, Shape shape, Style style, Bounds bounds)

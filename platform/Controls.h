@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <functional>
 
+#include "platform/Accessibility.h"
+
 namespace platform {
 
 using Event = std::function<void()>;
@@ -72,9 +74,12 @@ class CheckBox : public QCheckBox {
 };
 
 // A container with a raised one-pixel bevel, in the button-face colour.
-class Panel : public QFrame {
+class Panel : public QFrame, public AccessibleControl {
  public:
   Panel(QWidget* parent, Bounds bounds);
+
+  // A group, named by its accessible name.
+  QAccessibleInterface* describeToScreenReaders() override;
 };
 
 // A decorative frame: a box or a line along the top, raised or lowered.

@@ -3,6 +3,7 @@
 #include "platform/Form.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -101,6 +102,10 @@ void Form::applyBackground() {
 
 int Form::scaled(int designed) const {
   return int(std::lround(designed * scale_));
+}
+
+QAccessibleInterface* Form::describeToScreenReaders() {
+  return new QAccessibleWidget(this, QAccessible::Window);
 }
 
 namespace {

@@ -8,11 +8,12 @@
 
 #include <QWidget>
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 
 namespace platform {
 
-class Form : public QWidget {
+class Form : public QWidget, public AccessibleControl {
  public:
   enum class Border {
     None,      // no caption bar, frame or border icons
@@ -43,6 +44,9 @@ class Form : public QWidget {
   void scaleToFont();
   // A length or position of the design, as it stands in the scaled form.
   int scaled(int designed) const;
+
+  // A window, which Qt's default for a widget without a parent does not say.
+  QAccessibleInterface* describeToScreenReaders() override;
 
  protected:
   bool event(QEvent* event) override;

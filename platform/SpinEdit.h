@@ -9,13 +9,14 @@
 
 #include <QLineEdit>
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 
 class QToolButton;
 
 namespace platform {
 
-class SpinEdit : public QLineEdit {
+class SpinEdit : public QLineEdit, public AccessibleControl {
  public:
   SpinEdit(QWidget* parent, int value, int minimum, int maximum, Bounds bounds);
 
@@ -27,6 +28,9 @@ class SpinEdit : public QLineEdit {
 
   // The reading rule on its own, for any text.
   static int valueOf(const QString& text, int fallback);
+
+  // A spin button with its value and range, and a text with its caret and selection.
+  QAccessibleInterface* describeToScreenReaders() override;
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

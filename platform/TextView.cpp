@@ -704,9 +704,8 @@ class TextViewAccessible : public QAccessibleWidget,
 
 }  // namespace
 
-QAccessibleInterface* describeTextView(QObject* object) {
-  auto* view = dynamic_cast<TextView*>(object);
-  return view ? new TextViewAccessible(view) : nullptr;
+QAccessibleInterface* TextView::describeToScreenReaders() {
+  return new TextViewAccessible(this);
 }
 
 }  // namespace platform

@@ -19,6 +19,7 @@
 #include <optional>
 #include <type_traits>
 
+#include "platform/Accessibility.h"
 #include "platform/Controls.h"
 #include "platform/Files.h"
 
@@ -108,7 +109,7 @@ class TextLines final : public Strings {
   TextView& view_;
 };
 
-class TextView : public QsciScintilla {
+class TextView : public QsciScintilla, public AccessibleControl {
  public:
   TextView(QWidget* parent, Bounds bounds);
   ~TextView() override;
@@ -133,6 +134,10 @@ class TextView : public QsciScintilla {
   int characterCount() const;
   // The lines of what Scintilla holds now, as Lines counts them: a final line break adds none.
   int heldLines() const;
+
+  // A multi-line editable text with its caret and selection, all of it read from Scintilla where
+  // it stands.
+  QAccessibleInterface* describeToScreenReaders() override;
 
  protected:
   bool event(QEvent* event) override;
@@ -225,9 +230,5 @@ void TextView::unrecorded(Change change) {
   SendScintilla(SCI_SETMODEVENTMASK, static_cast<unsigned long>(events));
   changedUnrecorded();
 }
-
-// What screen readers are told of a text view: a multi-line editable text with its caret and
-// selection, all of it read from Scintilla where it stands.
-QAccessibleInterface* describeTextView(QObject* object);
 
 }  // namespace platform

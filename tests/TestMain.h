@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main() of every widget test: the real application object with the program's title and
-// the three windows created in start-up order, then the test object's slots.
+// error box, and the three windows created in start-up order, then the test object's slots.
 
 #include <QTest>
 
@@ -16,16 +16,17 @@
 #include "platform/Files.h"
 #include "platform/Fonts.h"
 
-// Runs the test object's slots with the real application object, the program's title and the
-// three windows created in start-up order. A test program that is also a helper of its own (a
-// child it starts to save, write or preview) passes the helper, which runs instead where the
-// arguments ask for it and returns its status, else -1.
+// Runs the test object's slots with the real application object, the program's title and error
+// box and the three windows created in start-up order. A test program that is also a helper of
+// its own (a child it starts to save, write or preview) passes the helper, which runs instead
+// where the arguments ask for it and returns its status, else -1.
 template <typename TestObject>
 int runWidgetTests(int argc, char** argv, int (*helper)(int, char**) = nullptr) {
   if (helper)
     if (const int status = helper(argc, argv); status >= 0) return status;
   platform::Application application(argc, argv);
   platform::Application::setTitle("Vantrel - Snippetron II");
+  platform::Application::setErrorReport(platform::showErrorBox);
   Form1 = new TForm1;
   Form2 = new TForm2;
   Form3 = new TForm3;

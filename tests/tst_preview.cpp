@@ -65,6 +65,7 @@ const gid_t kNogroup = 65534;
 // the program does, its windows going with it; with --hold, only once its input is closed.
 int runChild(int argc, char** argv) {
   platform::Application application(argc, argv);
+  platform::Application::setErrorReport(platform::showErrorBox);
   Form1 = new TForm1;
   Form2 = new TForm2;
   Form3 = new TForm3;
