@@ -48,7 +48,7 @@ QTemporaryDir& scratch() {
 void fillAddressList(int count) {
   QString text;
   for (int i = 0; i < count; ++i) text += QString("https://www.example.com/pages/%1.html\n").arg(i);
-  Form2->Memo1->setText(text);
+  Form2->panelControl<platform::Memo>("random-page", "addresses")->setText(text);
 }
 
 // One write() of bytes already in memory; synced, also flushed to the disk, as every save is.
@@ -118,7 +118,7 @@ void BM_GenerateCodeUntilPainted(benchmark::State& state) {
     QCoreApplication::processEvents();
     watch.painted = false;
     const auto start = Clock::now();
-    Form2->Button12->click();
+    Form2->panelControl<platform::Button>("random-page", "generateCode")->click();
     while (!watch.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     state.SetIterationTime(seconds(Clock::now() - start));
   }
@@ -179,7 +179,7 @@ void BM_PasteOneLine(benchmark::State& state) {
   for (qsizetype i = 0; i < length; ++i)
     line[i] = QLatin1Char("ABCDEFGHIJKLMNOPQRSTUVWXYZ"[i % 26]);
   QApplication::clipboard()->setText(line);
-  platform::Memo* list = Form2->Memo1;
+  platform::Memo* list = Form2->panelControl<platform::Memo>("random-page", "addresses");
   Form2->show();
   Form2->Scripts->setCurrentIndex(5);
   emit Form2->Scripts->activated(5);
@@ -254,9 +254,9 @@ void BM_GenerateSelectAllCopy(benchmark::State& state) {
   std::vector<double> ours, yardstick;
   for (auto _ : state) {
     const auto start = Clock::now();
-    Form2->Button12->click();  // Generate Code
-    Form3->Button1->click();   // Select All
-    Form3->Button2->click();   // Copy
+    Form2->panelControl<platform::Button>("random-page", "generateCode")->click();
+    Form3->Button1->click();  // Select All
+    Form3->Button2->click();  // Copy
     const qsizetype copied = QApplication::clipboard()->mimeData()->data("text/plain").size();
     ours.push_back(seconds(Clock::now() - start));
     state.SetIterationTime(ours.back());

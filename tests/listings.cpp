@@ -36,10 +36,16 @@ struct TextControl {
 QMap<QString, TextControl> textControls() {
   QMap<QString, TextControl> controls;
   const QList<std::pair<const char*, platform::Edit*>> edits = {
-      {"Edit1", Form2->Edit1},  {"Edit2", Form2->Edit2}, {"Edit3", Form2->Edit3},
-      {"Edit4", Form2->Edit4},  {"Edit5", Form2->Edit5}, {"Edit6", Form2->Edit6},
-      {"Edit7", Form2->Edit7},  {"Edit8", Form2->Edit8}, {"Edit9", Form2->Edit9},
-      {"Edit10", Form2->Edit10}};
+      {"Edit1", Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1")},
+      {"Edit2", Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-2")},
+      {"Edit3", Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-3")},
+      {"Edit4", Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-4")},
+      {"Edit5", Form2->panelControl<platform::Edit>("no-right-click", "message")},
+      {"Edit6", Form2->panelControl<platform::Edit>("expanding-window", "url")},
+      {"Edit7", Form2->panelControl<platform::Edit>("expanding-window", "link-text")},
+      {"Edit8", Form2->panelControl<platform::Edit>("write-and-slide", "text")},
+      {"Edit9", Form2->panelControl<platform::Edit>("confirm-entry", "question")},
+      {"Edit10", Form2->panelControl<platform::Edit>("marquee", "message")}};
   // Each control is captured by its own name, not as a structured binding, which lambdas of
   // clang 14 (the sanitized build's) cannot capture.
   for (const auto& named : edits) {
@@ -47,22 +53,31 @@ QMap<QString, TextControl> textControls() {
     controls[named.first] = {[edit] { return edit->Text(); },
                              [edit](const QString& text) { edit->setText(text); }};
   }
-  for (const auto& named :
-       {std::pair{"ComboBox1", Form2->ComboBox1}, {"ComboBox2", Form2->ComboBox2}}) {
+  for (const auto& named : {std::pair{"ComboBox1", Form2->panelControl<platform::ComboBox>(
+                                                       "date-and-time-stamp", "date-font")},
+                            {"ComboBox2", Form2->panelControl<platform::ComboBox>(
+                                              "date-and-time-stamp", "time-font")}}) {
     auto* combo = named.second;
     controls[named.first] = {[combo] { return combo->Text(); },
                              [combo](const QString& text) { combo->setText(text); }};
   }
-  for (const auto& named : {std::pair{"SpinEdit1", Form2->SpinEdit1},
-                            {"SpinEdit2", Form2->SpinEdit2},
-                            {"SpinEdit3", Form2->SpinEdit3},
-                            {"SpinEdit4", Form2->SpinEdit4}}) {
+  for (const auto& named :
+       {std::pair{"SpinEdit1",
+                  Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed")},
+        {"SpinEdit2", Form2->panelControl<platform::SpinEdit>("date-and-time-stamp", "date-size")},
+        {"SpinEdit3", Form2->panelControl<platform::SpinEdit>("date-and-time-stamp", "time-size")},
+        {"SpinEdit4", Form2->panelControl<platform::SpinEdit>("marquee", "font-size")}}) {
     auto* spin = named.second;
     controls[named.first] = {[spin] { return spin->text(); },
                              [spin](const QString& text) { spin->setText(text); }};
   }
-  controls["Memo1"] = {[] { return Form2->Memo1->Lines.PlainText(); },
-                       [](const QString& text) { Form2->Memo1->setText(text); }};
+  controls["Memo1"] = {
+      [] {
+        return Form2->panelControl<platform::Memo>("random-page", "addresses")->Lines.PlainText();
+      },
+      [](const QString& text) {
+        Form2->panelControl<platform::Memo>("random-page", "addresses")->setText(text);
+      }};
   return controls;
 }
 
@@ -120,7 +135,7 @@ int main(int argc, char** argv) {
     Form2->generate(entry, true);
     save(folder, name + ".today");
   }
-  Form2->Memo1->setText("");
+  Form2->panelControl<platform::Memo>("random-page", "addresses")->setText("");
   Form2->generate(Catalogue()[5], false);
   save(folder, "random-page-empty");
   return argc == 3 ? writeCases(folder, QString::fromLocal8Bit(argv[2])) : 0;

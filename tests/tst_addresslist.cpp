@@ -13,10 +13,13 @@ class AddressListTest : public QObject {
   QString examples_;
 
  private slots:
-  void initTestCase() { examples_ = Form2->Memo1->Lines.PlainText(); }
+  void initTestCase() {
+    examples_ = Form2->panelControl<platform::Memo>("random-page", "addresses")->Lines.PlainText();
+  }
   void cleanup() {
-    Form2->Memo1->setText(examples_);
-    QTRY_COMPARE(Form2->Memo1->wrapMode(), QsciScintilla::WrapWord);
+    Form2->panelControl<platform::Memo>("random-page", "addresses")->setText(examples_);
+    QTRY_COMPARE(Form2->panelControl<platform::Memo>("random-page", "addresses")->wrapMode(),
+                 QsciScintilla::WrapWord);
   }
 
   void wrapsUpTo20000LinesAndNotFrom20001_data() {
@@ -32,7 +35,7 @@ class AddressListTest : public QObject {
     QFETCH(int, count);
     QFETCH(bool, finalBreak);
     QFETCH(bool, wraps);
-    platform::Memo* list = Form2->Memo1;
+    platform::Memo* list = Form2->panelControl<platform::Memo>("random-page", "addresses");
     QStringList addresses;
     for (int i = 0; i < count; ++i) addresses << QString("https://example.com/%1").arg(i);
     QApplication::clipboard()->setText(addresses.join('\n') + (finalBreak ? "\n" : ""));

@@ -14,7 +14,7 @@ class ChooserTest : public QObject {
   QList<int> visiblePanels() {
     QList<int> visible;
     for (const ScriptEntry& entry : Catalogue())
-      if ((Form2->*TForm2::controlsOf(entry).panel)->isVisibleTo(Form2)) visible << entry.position;
+      if ((Form2->controlsOf(entry).panel)->isVisibleTo(Form2)) visible << entry.position;
     return visible;
   }
 
@@ -111,7 +111,7 @@ class ChooserTest : public QObject {
     QTest::keyClick(chooser(), Qt::Key_Backspace);  // "Marquee" again, but no item selected
     QCOMPARE(chooser()->Text(), QString("Marquee"));
     QTest::keyClick(chooser(), Qt::Key_Return);
-    Form2->Edit1->setFocus();
+    Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1")->setFocus();
     QTRY_VERIFY(!chooser()->hasFocus());
     QCOMPARE(chooser()->ItemIndex(), -1);
     QVERIFY(visiblePanels().isEmpty());
@@ -125,32 +125,39 @@ class ChooserTest : public QObject {
 
   void typedValuesSurviveSwitchingPanels() {
     pick(0);
-    Form2->Edit1->setText("kept message");
-    Form2->SpinEdit1->setText("-12");
+    Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1")->setText("kept message");
+    Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed")->setText("-12");
     pick(11);
-    Form2->Edit10->setText("kept marquee");
+    Form2->panelControl<platform::Edit>("marquee", "message")->setText("kept marquee");
     pick(5);
     pick(0);
-    QCOMPARE(Form2->Edit1->Text(), QString("kept message"));
-    QCOMPARE(Form2->SpinEdit1->Value(), -12);
-    QCOMPARE(Form2->Edit10->Text(), QString("kept marquee"));
+    QCOMPARE(Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1")->Text(),
+             QString("kept message"));
+    QCOMPARE(Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed")->Value(), -12);
+    QCOMPARE(Form2->panelControl<platform::Edit>("marquee", "message")->Text(),
+             QString("kept marquee"));
   }
 
   void activationRefillsFontListsAndKeepsTheirText() {
-    Form2->ComboBox1->setText("My Own Face");
-    Form2->ComboBox2->setText("Arial");
+    Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "date-font")
+        ->setText("My Own Face");
+    Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "time-font")->setText("Arial");
     Form3->ShowWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form3));
     Form2->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form2));
     const QStringList fonts = platform::screenFonts();
     QVERIFY(!fonts.isEmpty());
-    for (platform::ComboBox* box : {Form2->ComboBox1, Form2->ComboBox2}) {
+    for (platform::ComboBox* box :
+         {Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "date-font"),
+          Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "time-font")}) {
       QCOMPARE(box->count(), fonts.size());
       QCOMPARE(box->itemText(0), fonts.first());
     }
-    QCOMPARE(Form2->ComboBox1->Text(), QString("My Own Face"));
-    QCOMPARE(Form2->ComboBox2->Text(), QString("Arial"));
+    QCOMPARE(Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "date-font")->Text(),
+             QString("My Own Face"));
+    QCOMPARE(Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "time-font")->Text(),
+             QString("Arial"));
     Form3->close();
   }
 

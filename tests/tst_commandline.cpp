@@ -96,7 +96,7 @@ QString hostile(const ScriptValue& value) {
 
 // Sets the panel's inputs to the values, as a user would type them.
 void typeIntoPanel(const ScriptEntry& entry, const QStringList& texts) {
-  const QList<QWidget*> inputs = Form2->inputsOf(entry.position);
+  const QList<QWidget*> inputs = Form2->controlsOf(entry).inputs;
   for (qsizetype i = 0; i < inputs.size(); ++i) {
     if (auto* edit = qobject_cast<QLineEdit*>(inputs[i]))
       edit->setText(texts[i]);

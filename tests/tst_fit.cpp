@@ -125,8 +125,10 @@ class FitTest : public QObject {
   // The address list and the listing draw their text in their window's font, the one the
   // layout was measured with (QScintilla would take the application's).
   void theTextViewsDrawInTheWindowsFont() {
-    for (platform::TextView* view : {static_cast<platform::TextView*>(Form2->Memo1),
-                                     static_cast<platform::TextView*>(Form3->Memo1)}) {
+    for (platform::TextView* view :
+         {static_cast<platform::TextView*>(
+              Form2->panelControl<platform::Memo>("random-page", "addresses")),
+          static_cast<platform::TextView*>(Form3->Memo1)}) {
       const QFontInfo window(view->window()->font());
       char family[256] = {};
       view->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, 0UL, family);
@@ -142,8 +144,10 @@ class FitTest : public QObject {
     if (qEnvironmentVariableIsSet("EXPECTED_DESIGN")) {
       QCOMPARE(Form2->size(), QSize(386, 290));
       QCOMPARE(Form3->size(), QSize(514, 412));
-      QCOMPARE(Form2->Button2->geometry(), QRect(272, 200, 83, 25));
-      QCOMPARE(Form2->Panel1->geometry(), QRect(8, 48, 369, 233));
+      QCOMPARE(
+          Form2->panelControl<platform::Button>("dynamic-title-bar", "generateCode")->geometry(),
+          QRect(272, 200, 83, 25));
+      QCOMPARE(Form2->controlsOf(Catalogue()[0]).panel->geometry(), QRect(8, 48, 369, 233));
     }
     if (qEnvironmentVariableIsSet("EXPECTED_GROWTH")) {
       const double growth = qEnvironmentVariable("EXPECTED_GROWTH").toDouble();

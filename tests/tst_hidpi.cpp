@@ -46,7 +46,8 @@ class HiDpiTest : public QObject {
   // scale by scale pixels, in the middle of its button.
   void spinArrowsAreDrawnForTheScale() {
     QFETCH(int, scale);
-    const auto arrows = Form2->SpinEdit1->findChildren<QToolButton*>();
+    const auto arrows = Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed")
+                            ->findChildren<QToolButton*>();
     QCOMPARE(arrows.size(), 2);
     const QRgb ink = Form2->palette().color(QPalette::ButtonText).rgb();
     for (QToolButton* arrow : arrows) {
@@ -63,7 +64,8 @@ class HiDpiTest : public QObject {
   // dots are the inverse of the button's face).
   void theFocusRingIsDottedInLogicalPixels() {
     QFETCH(int, scale);
-    platform::Button* button = Form2->Button1;
+    platform::Button* button =
+        Form2->panelControl<platform::Button>("dynamic-title-bar", "preview");
     Form2->setAttribute(Qt::WA_KeyboardFocusChange);  // as a Tab into the window does
     button->setFocus();
     QTRY_VERIFY(button->hasFocus());
@@ -92,7 +94,7 @@ class HiDpiTest : public QObject {
   }
   void theBannerSeparatorShowsAtEveryScale() {
     QFETCH(qreal, scale);
-    const QImage image = renderedAt(Form2->Bevel2, scale);
+    const QImage image = renderedAt(Form2->bannerLine, scale);
     const QRgb light = Form2->palette().color(QPalette::Light).rgb();
     const QRgb dark = Form2->palette().color(QPalette::Dark).rgb();
     const QRect line(0, 0, image.width(), image.height());

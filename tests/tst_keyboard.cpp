@@ -26,7 +26,8 @@ class KeyboardTest : public QObject {
   void initTestCase() {
     Form2->show();
     QVERIFY(QTest::qWaitForWindowActive(Form2));
-    Form2->Button2->click();  // Generate Code: the Dynamic Title Bar listing
+    Form2->panelControl<platform::Button>("dynamic-title-bar", "generateCode")
+        ->click();  // Generate Code: the Dynamic Title Bar listing
     QVERIFY(QTest::qWaitForWindowActive(Form3));
   }
 
@@ -36,7 +37,7 @@ class KeyboardTest : public QObject {
       focus(Form3->Button4);
       QTest::keyClick(Form3->Button4, Qt::Key_Return);
       QTRY_VERIFY(!Form3->isVisible());
-      Form2->Button2->click();
+      Form2->panelControl<platform::Button>("dynamic-title-bar", "generateCode")->click();
       QVERIFY(QTest::qWaitForWindowActive(Form3));
       QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form3->Memo1));
     }
@@ -61,14 +62,18 @@ class KeyboardTest : public QObject {
 
   void tabLeavesTheAddressList() {
     choose(5);
-    const QString list = Form2->Memo1->Lines.PlainText();
-    focus(Form2->Memo1);
-    QTest::keyClick(Form2->Memo1, Qt::Key_Tab);
-    QVERIFY(!Form2->Memo1->hasFocus());
-    QCOMPARE(Form2->Memo1->Lines.PlainText(), list);
-    focus(Form2->Memo1);
-    QTest::keyClick(Form2->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), Form2->Button12);
+    const QString list =
+        Form2->panelControl<platform::Memo>("random-page", "addresses")->Lines.PlainText();
+    focus(Form2->panelControl<platform::Memo>("random-page", "addresses"));
+    QTest::keyClick(Form2->panelControl<platform::Memo>("random-page", "addresses"), Qt::Key_Tab);
+    QVERIFY(!Form2->panelControl<platform::Memo>("random-page", "addresses")->hasFocus());
+    QCOMPARE(Form2->panelControl<platform::Memo>("random-page", "addresses")->Lines.PlainText(),
+             list);
+    focus(Form2->panelControl<platform::Memo>("random-page", "addresses"));
+    QTest::keyClick(Form2->panelControl<platform::Memo>("random-page", "addresses"),
+                    Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(),
+             Form2->panelControl<platform::Button>("random-page", "generateCode"));
     choose(0);
   }
 
@@ -96,7 +101,8 @@ class KeyboardTest : public QObject {
     choose(7);  // Referrer, whose Preview is disabled
     Form3->Memo1->Lines.Add("kept");
     const QString listing = Form3->Memo1->Lines.Text();
-    QTest::keyClick(Form2->Button15, Qt::Key_Return);  // a handler would run within the click
+    QTest::keyClick(Form2->panelControl<platform::Button>("referrer", "preview"),
+                    Qt::Key_Return);  // a handler would run within the click
     QCOMPARE(Form3->Memo1->Lines.Text(), listing);
     choose(0);
   }

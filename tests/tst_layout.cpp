@@ -48,16 +48,27 @@ class LayoutTest : public QObject {
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       visited << QApplication::focusWidget();
     }
-    QCOMPARE(visited, (QWidgetList{Form2->Button1, Form2->CheckBox1, Form2->Button2, Form2->Edit1,
-                                   Form2->Edit2, Form2->Edit3, Form2->Edit4, Form2->SpinEdit1,
-                                   Form2->Scripts}));
+    QCOMPARE(
+        visited,
+        (QWidgetList{Form2->panelControl<platform::Button>("dynamic-title-bar", "preview"),
+                     Form2->panelControl<platform::CheckBox>("dynamic-title-bar", "todaysBrowsers"),
+                     Form2->panelControl<platform::Button>("dynamic-title-bar", "generateCode"),
+                     Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1"),
+                     Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-2"),
+                     Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-3"),
+                     Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-4"),
+                     Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed"),
+                     Form2->Scripts}));
   }
 
   void windowFontIsMsSansSerifOrAnInstalledStandIn() {
-    const QFontInfo used(Form2->Label1->font());
+    const QFontInfo used(Form2->controlsOf(Catalogue()[0]).heading->font());
     QVERIFY2(platform::screenFonts().contains(used.family()), qPrintable(used.family()));
     QCOMPARE(used.pixelSize(), 13);
-    QCOMPARE(QFontInfo(Form2->Label5->font()).pixelSize(), 11);
+    QCOMPARE(QFontInfo(
+                 Form2->panelControl<platform::Label>("dynamic-title-bar", "speed-caption")->font())
+                 .pixelSize(),
+             11);
   }
 
   void windows() {
@@ -67,24 +78,28 @@ class LayoutTest : public QObject {
     QVERIFY(Form2->windowFlags() & Qt::WindowMinimizeButtonHint);
     QCOMPARE(Form2->palette().color(QPalette::Window), QColor(192, 192, 192));
     // The banner across the top, the chooser at its right, the panels below both.
-    QCOMPARE(Form2->Image1->pos(), QPoint(0, 0));
+    QCOMPARE(Form2->banner->pos(), QPoint(0, 0));
     QVERIFY(Form2->Scripts->geometry().right() < Form2->width());
-    QVERIFY(Form2->Panel1->y() > Form2->Image1->geometry().bottom());
+    QVERIFY(Form2->controlsOf(Catalogue()[0]).panel->y() > Form2->banner->geometry().bottom());
     QCOMPARE(Form3->windowTitle(), QString("Source Code"));
     QVERIFY(Form3->Memo1->geometry().bottom() < Form3->Button1->y());
     QCOMPARE(Form3->Memo1->wrapMode(), QsciScintilla::WrapNone);
     QCOMPARE(Form3->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(Form3->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(Form2->Memo1->wrapMode(), QsciScintilla::WrapWord);
-    QCOMPARE(Form2->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(Form2->panelControl<platform::Memo>("random-page", "addresses")->wrapMode(),
+             QsciScintilla::WrapWord);
+    QCOMPARE(
+        Form2->panelControl<platform::Memo>("random-page", "addresses")->verticalScrollBarPolicy(),
+        Qt::ScrollBarAlwaysOff);
   }
 
   void everyPanelHasTheSharedElements() {
     for (const ScriptEntry& entry : Catalogue()) {
-      platform::Panel* panel = Form2->*TForm2::controlsOf(entry).panel;
-      QCOMPARE(panel->geometry(), Form2->Panel1->geometry());  // every panel in one place
-      platform::Button* preview = Form2->*TForm2::controlsOf(entry).previewButton;
-      platform::Button* generate = Form2->*TForm2::controlsOf(entry).generateButton;
+      platform::Panel* panel = Form2->controlsOf(entry).panel;
+      QCOMPARE(panel->geometry(),
+               Form2->controlsOf(Catalogue()[0]).panel->geometry());  // every panel in one place
+      platform::Button* preview = Form2->controlsOf(entry).previewButton;
+      platform::Button* generate = Form2->controlsOf(entry).generateButton;
       QCOMPARE(preview->parentWidget(), panel);
       QCOMPARE(preview->text(), QString("Preview"));
       QCOMPARE(generate->text(), QString("Generate Code"));
@@ -100,14 +115,14 @@ class LayoutTest : public QObject {
       QVERIFY(labels[1]->font().underline());
       QVERIFY(labels[2]->y() > labels[0]->geometry().bottom());  // the description under it
     }
-    QVERIFY(!Form2->Button15->isEnabled());
-    QCOMPARE(Form2->Label6->text(), QString("Week Day Image "));
+    QVERIFY(!Form2->panelControl<platform::Button>("referrer", "preview")->isEnabled());
+    QCOMPARE(Form2->controlsOf(Catalogue()[1]).heading->text(), QString("Week Day Image "));
   }
 
   void noTextIsClippedAndNoControlOverlapsAnother() {
     for (const ScriptEntry& entry : Catalogue()) {
       choose(entry.position);  // the check box among the controls of the panel shown
-      platform::Panel* panel = Form2->*TForm2::controlsOf(entry).panel;
+      platform::Panel* panel = Form2->controlsOf(entry).panel;
       const auto controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
       for (QWidget* control : controls) {
         const QString name =
@@ -165,18 +180,39 @@ class LayoutTest : public QObject {
     QTest::addColumn<int>("panel");
     QTest::addColumn<QWidgetList>("order");
     QTest::newRow("Dynamic Title Bar")
-        << 0 << QWidgetList{Form2->Button1, Form2->Button2, Form2->Edit1,     Form2->Edit2,
-                            Form2->Edit3,   Form2->Edit4,   Form2->SpinEdit1, Form2->Scripts};
+        << 0
+        << QWidgetList{Form2->panelControl<platform::Button>("dynamic-title-bar", "preview"),
+                       Form2->panelControl<platform::Button>("dynamic-title-bar", "generateCode"),
+                       Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1"),
+                       Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-2"),
+                       Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-3"),
+                       Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-4"),
+                       Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed"),
+                       Form2->Scripts};
     QTest::newRow("Week Day Image")
-        << 1 << QWidgetList{Form2->Button3, Form2->Button4, Form2->Button5};
+        << 1
+        << QWidgetList{Form2->panelControl<platform::Button>("week-day-image", "generateCode"),
+                       Form2->panelControl<platform::Button>("week-day-image", "preview"),
+                       Form2->panelControl<platform::Button>("date-and-time-stamp", "preview")};
     QTest::newRow("Date and Time Stamp")
-        << 2 << QWidgetList{Form2->Button5,   Form2->Button6,   Form2->ComboBox1,
-                            Form2->ComboBox2, Form2->SpinEdit2, Form2->SpinEdit3};
-    QTest::newRow("Random Page") << 5
-                                 << QWidgetList{Form2->Button11, Form2->Button12, Form2->Memo1};
-    QTest::newRow("Marquee") << 11
-                             << QWidgetList{Form2->Button23, Form2->Button24, Form2->Edit10,
-                                            Form2->SpinEdit4};
+        << 2
+        << QWidgetList{Form2->panelControl<platform::Button>("date-and-time-stamp", "preview"),
+                       Form2->panelControl<platform::Button>("date-and-time-stamp", "generateCode"),
+                       Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "date-font"),
+                       Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "time-font"),
+                       Form2->panelControl<platform::SpinEdit>("date-and-time-stamp", "date-size"),
+                       Form2->panelControl<platform::SpinEdit>("date-and-time-stamp", "time-size")};
+    QTest::newRow("Random Page")
+        << 5
+        << QWidgetList{Form2->panelControl<platform::Button>("random-page", "preview"),
+                       Form2->panelControl<platform::Button>("random-page", "generateCode"),
+                       Form2->panelControl<platform::Memo>("random-page", "addresses")};
+    QTest::newRow("Marquee")
+        << 11
+        << QWidgetList{Form2->panelControl<platform::Button>("marquee", "preview"),
+                       Form2->panelControl<platform::Button>("marquee", "generateCode"),
+                       Form2->panelControl<platform::Edit>("marquee", "message"),
+                       Form2->panelControl<platform::SpinEdit>("marquee", "font-size")};
     QTest::newRow("Source Code") << -1
                                  << QWidgetList{Form3->Memo1, Form3->Button1, Form3->Button2,
                                                 Form3->Button3, Form3->Button4};
@@ -186,7 +222,7 @@ class LayoutTest : public QObject {
     QFETCH(QWidgetList, order);
     if (panel >= 0) {
       choose(panel);
-      order.insert(1, Form2->*TForm2::controlsOf(Catalogue()[panel]).todayBox);
+      order.insert(1, Form2->controlsOf(Catalogue()[panel]).todayBox);
     }
     for (QWidget* w : order) w->setEnabled(true);  // buttons of unfinished scripts count too
     QCOMPARE(tabChain(order.first(), order.size()), order);
@@ -199,18 +235,18 @@ class LayoutTest : public QObject {
   void everyPanelHasItsBrowsersChoiceBetweenItsButtons() {
     for (const ScriptEntry& entry : Catalogue()) {
       choose(entry.position);
-      const TForm2::ScriptControls& controls = TForm2::controlsOf(entry);
-      platform::CheckBox* box = Form2->*controls.todayBox;
+      const TForm2::ScriptControls& controls = Form2->controlsOf(entry);
+      platform::CheckBox* box = controls.todayBox;
       QVERIFY(!box->Checked());
       QCOMPARE(box->text(), QString("For today's browsers"));
       QCOMPARE(box->accessibleName(), QString("For today's browsers"));
       QVERIFY(box->accessibleDescription().endsWith('.') &&
               box->accessibleDescription().count(' ') < 15);
       QVERIFY(box->toolTip().size() > box->accessibleDescription().size());
-      QCOMPARE(box->parentWidget(), Form2->*controls.panel);
+      QCOMPARE(box->parentWidget(), controls.panel);
       QVERIFY(box->isVisible());
-      const QRect preview = (Form2->*controls.previewButton)->geometry();
-      const QRect generate = (Form2->*controls.generateButton)->geometry();
+      const QRect preview = (controls.previewButton)->geometry();
+      const QRect generate = (controls.generateButton)->geometry();
       QVERIFY(box->x() > preview.right() && box->geometry().right() < generate.left());
       QCOMPARE(box->geometry().center().y(), preview.center().y());
       QVERIFY2(box->sizeHint().width() <= box->width(), qPrintable(entry.title));
@@ -223,10 +259,10 @@ class LayoutTest : public QObject {
   void compatibilityLabelsFollowTheBrowsersChoice() {
     for (bool today : {true, false}) {
       // Any panel's box ticks or unticks all twelve.
-      (Form2->*TForm2::controlsOf(Catalogue()[today ? 4 : 11]).todayBox)->click();
+      (Form2->controlsOf(Catalogue()[today ? 4 : 11]).todayBox)->click();
       for (const ScriptEntry& entry : Catalogue()) {
-        QCOMPARE((Form2->*TForm2::controlsOf(entry).todayBox)->Checked(), today);
-        platform::Label* label = Form2->*TForm2::controlsOf(entry).compatibilityLabel;
+        QCOMPARE((Form2->controlsOf(entry).todayBox)->Checked(), today);
+        platform::Label* label = Form2->controlsOf(entry).compatibilityLabel;
         QCOMPARE(label->text(), today ? QString("Today's browsers") : entry.compatibility);
         QCOMPARE(label->y(), 10);
         QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(label->text()));

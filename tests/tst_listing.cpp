@@ -144,7 +144,7 @@ class ListingTest : public QObject {
   // A paste loses its CRs and is one step to undo and to redo, typing after it one more; an edit
   // after an undo leaves nothing to redo. A line without a blank, however long, arrives whole.
   void aPasteInTheAddressListIsOneStepToUndoAndRedo() {
-    platform::Memo* list = Form2->Memo1;
+    platform::Memo* list = Form2->panelControl<platform::Memo>("random-page", "addresses");
     const QString before = list->Lines.PlainText();
     const auto text = [list] { return list->Lines.PlainText(); };
     const QString first("https://one.example/\n"), second("https://two.example/");
@@ -183,7 +183,7 @@ class ListingTest : public QObject {
   // Wrapping measures every line: a list too long for that scrolls sideways instead, and wraps
   // again once it is short.
   void aVeryLongAddressListIsNotWrapped() {
-    platform::Memo* list = Form2->Memo1;
+    platform::Memo* list = Form2->panelControl<platform::Memo>("random-page", "addresses");
     const QString before = list->Lines.PlainText();
     QCOMPARE(list->wrapMode(), QsciScintilla::WrapWord);
     QString many;

@@ -57,7 +57,7 @@ class PanelsTest : public QObject {
   }
 
   static void tickToday(bool ticked) {
-    platform::CheckBox* box = (Form2->*TForm2::controlsOf(Catalogue()[0]).todayBox);
+    platform::CheckBox* box = (Form2->controlsOf(Catalogue()[0]).todayBox);
     if (box->Checked() != ticked) box->click();
   }
 

@@ -76,7 +76,7 @@ int runChild(int argc, char** argv) {
   QMetaObject::invokeMethod(
       qApp,
       [&] {
-        (Form2->*TForm2::controlsOf(Catalogue()[position]).previewButton)->click();
+        (Form2->controlsOf(Catalogue()[position]).previewButton)->click();
         out << "LINES " << Form3->Memo1->Lines.Count() << "\n";
         out.flush();
         // Held, it goes on running, and its preview stays, until its input ends.
@@ -239,7 +239,7 @@ class PreviewTest : public QObject {
 
   void previewWritesTheFileClearsTheListingAndStartsTheBrowser() {
     Form2->GenerateCodeClick(Catalogue()[6]);  // another script's listing is replaced
-    Form2->Button1->click();
+    Form2->panelControl<platform::Button>("dynamic-title-bar", "preview")->click();
     QTRY_COMPARE(recorded().size(), 1);
     const QString path = openedFiles()[0];
     QVERIFY2(isPreviewIn(path, platform::programFolder().chopped(1)), qPrintable(path));
@@ -253,8 +253,8 @@ class PreviewTest : public QObject {
   }
 
   void twoPreviewsWriteTheFileTwiceAndOpenTwoWindows() {
-    Form2->Button23->click();
-    Form2->Button23->click();
+    Form2->panelControl<platform::Button>("marquee", "preview")->click();
+    Form2->panelControl<platform::Button>("marquee", "preview")->click();
     QTRY_COMPARE(recorded().size(), 2);
     const QString path = openedFiles()[0];
     QVERIFY2(isPreviewIn(path, platform::programFolder().chopped(1)), qPrintable(path));
@@ -263,20 +263,20 @@ class PreviewTest : public QObject {
   }
 
   void tickedPreviewShowsTodaysForm() {
-    Form2->CheckBox1->click();
-    Form2->Button7->click();  // No Right Click
-    Form2->CheckBox1->click();
+    Form2->panelControl<platform::CheckBox>("dynamic-title-bar", "todaysBrowsers")->click();
+    Form2->panelControl<platform::Button>("no-right-click", "preview")->click();  // No Right Click
+    Form2->panelControl<platform::CheckBox>("dynamic-title-bar", "todaysBrowsers")->click();
     QTRY_COMPARE(recorded().size(), 1);
     QVERIFY(isPreviewIn(openedFiles()[0], platform::programFolder().chopped(1)));
     QCOMPARE(fileBytes(openedFiles()[0]), fileBytes(TEST_DATA_DIR "/no-right-click.today.html"));
   }
 
   void referrerCannotBePreviewed() {
-    QVERIFY(!Form2->Button15->isEnabled());
+    QVERIFY(!Form2->panelControl<platform::Button>("referrer", "preview")->isEnabled());
     Form2->Scripts->setCurrentIndex(7);
     emit Form2->Scripts->activated(7);
-    QVERIFY(!Form2->Button15->isEnabled());
-    Form2->Button15->click();
+    QVERIFY(!Form2->panelControl<platform::Button>("referrer", "preview")->isEnabled());
+    Form2->panelControl<platform::Button>("referrer", "preview")->click();
     QVERIFY(recorded().isEmpty());
   }
 

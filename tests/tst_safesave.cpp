@@ -279,7 +279,8 @@ class SafeSaveTest : public QObject {
   void init() {
     errors.clear();
     questions.clear();
-    Form2->Button2->click();  // the Dynamic Title Bar listing
+    Form2->panelControl<platform::Button>("dynamic-title-bar", "generateCode")
+        ->click();  // the Dynamic Title Bar listing
   }
 
   void aFullFileSystemKeepsTheOldFile() {

@@ -78,13 +78,15 @@ class ScriptsTest : public QObject {
   void generateCodeGivesTheChosenForm() {
     Form2->show();
     QVERIFY(QTest::qWaitForWindowActive(Form2));
-    QVERIFY(!Form2->CheckBox1->Checked());
+    QVERIFY(
+        !Form2->panelControl<platform::CheckBox>("dynamic-title-bar", "todaysBrowsers")->Checked());
     for (bool today : {false, true}) {
-      if (today) Form2->CheckBox1->click();
+      if (today)
+        Form2->panelControl<platform::CheckBox>("dynamic-title-bar", "todaysBrowsers")->click();
       for (const ScriptEntry& entry : Catalogue()) {
         Form2->Scripts->setCurrentIndex(entry.position);
         emit Form2->Scripts->activated(entry.position);
-        (Form2->*TForm2::controlsOf(entry).generateButton)->click();
+        (Form2->controlsOf(entry).generateButton)->click();
         const Generator expected =
             today && entry.todaysGenerator ? entry.todaysGenerator : entry.generator;
         const QStringList shown = lines().Items();
@@ -93,7 +95,7 @@ class ScriptsTest : public QObject {
           QVERIFY2(shown != generate(entry.generator), qPrintable(entry.title));
       }
     }
-    Form2->CheckBox1->click();
+    Form2->panelControl<platform::CheckBox>("dynamic-title-bar", "todaysBrowsers")->click();
     Form3->close();
   }
 
@@ -113,9 +115,9 @@ class ScriptsTest : public QObject {
   void aPanelReadsItsNumbersAsTheirSpinEditsDo() {
     QFETCH(QString, typed);
     QFETCH(QString, value);
-    Form2->SpinEdit1->setText(typed);
+    Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed")->setText(typed);
     QCOMPARE(Form2->panelValues(Catalogue()[0])["speed"], value);
-    Form2->SpinEdit1->setText("200");
+    Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed")->setText("200");
   }
 
   void marqueeSizeAndMessage_data() {
@@ -166,21 +168,24 @@ class ScriptsTest : public QObject {
     emit Form2->Scripts->activated(11);
     Form2->show();
     QVERIFY(QTest::qWaitForWindowActive(Form2));
-    Form2->Edit10->setText(message);
-    Form2->SpinEdit4->setFocus();
-    QTRY_VERIFY(Form2->SpinEdit4->hasFocus());
-    Form2->SpinEdit4->setText(typedSize);
-    QTest::mouseClick(Form2->Button24, Qt::LeftButton);  // Generate Code
+    Form2->panelControl<platform::Edit>("marquee", "message")->setText(message);
+    Form2->panelControl<platform::SpinEdit>("marquee", "font-size")->setFocus();
+    QTRY_VERIFY(Form2->panelControl<platform::SpinEdit>("marquee", "font-size")->hasFocus());
+    Form2->panelControl<platform::SpinEdit>("marquee", "font-size")->setText(typedSize);
+    QTest::mouseClick(Form2->panelControl<platform::Button>("marquee", "generateCode"),
+                      Qt::LeftButton);  // Generate Code
     const QStringList snippet = lines().Items();
     QCOMPARE(snippet.size(), 24);
     QCOMPARE(snippet[11], "mesg = \"" + message + "\";");
     QCOMPARE(snippet[14], "text = (\"<i><font size=" + size + ">\"+mesg+\"</font></i>\")");
     QCOMPARE(snippet[22], "<i><font size=" + size + ">" + message + "</font></i>");
 
-    Form2->CheckBox1->click();  // today's form: the same values at its own places
-    QTest::mouseClick(Form2->Button24, Qt::LeftButton);
+    Form2->panelControl<platform::CheckBox>("dynamic-title-bar", "todaysBrowsers")
+        ->click();  // today's form: the same values at its own places
+    QTest::mouseClick(Form2->panelControl<platform::Button>("marquee", "generateCode"),
+                      Qt::LeftButton);
     const QStringList today = lines().Items();
-    Form2->CheckBox1->click();
+    Form2->panelControl<platform::CheckBox>("dynamic-title-bar", "todaysBrowsers")->click();
     QFETCH(QString, cssSize);
     QVERIFY(today.contains("<template data-marquee-message>" + message + "<!----></template>"));
     QVERIFY(today.contains("  text.style.cssText = \"display: inline-block; font-size: " + cssSize +
@@ -192,16 +197,20 @@ class ScriptsTest : public QObject {
 
   void textFieldsHaveNoLengthLimit() {
     const QString longText(100000, QChar('x'));
-    for (QLineEdit* field : {static_cast<QLineEdit*>(Form2->Edit9), Form2->ComboBox1->lineEdit(),
-                             static_cast<QLineEdit*>(Form2->SpinEdit1)}) {
+    for (QLineEdit* field :
+         {static_cast<QLineEdit*>(Form2->panelControl<platform::Edit>("confirm-entry", "question")),
+          Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "date-font")->lineEdit(),
+          static_cast<QLineEdit*>(
+              Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed"))}) {
       const QString before = field->text();
       field->setText(longText);
       QCOMPARE(field->text().size(), longText.size());
       field->setText(before);
     }
-    Form2->Edit9->setText(longText);
+    Form2->panelControl<platform::Edit>("confirm-entry", "question")->setText(longText);
     QCOMPARE(generate(GenerateConfirmEntry)[8], "var agree=confirm(\"" + longText + "\");");
-    Form2->Edit9->setText("Do you wish to continue?");
+    Form2->panelControl<platform::Edit>("confirm-entry", "question")
+        ->setText("Do you wish to continue?");
   }
 };
 

@@ -43,14 +43,16 @@ class SourceWindowTest : public QObject {
     errors.clear();
     questions.clear();
     replaceAnswer = true;
-    Form2->Button2->click();  // Generate Code on the Dynamic Title Bar panel
+    Form2->panelControl<platform::Button>("dynamic-title-bar", "generateCode")
+        ->click();  // Generate Code on the Dynamic Title Bar panel
     QVERIFY(QTest::qWaitForWindowActive(Form3));
   }
 
   void generateCodeShowsTheListing() {
     QCOMPARE(memo()->Lines.Count(), 64);
     memo()->Lines.Clear();
-    Form2->Button2->click();  // again, with the window open: replaced, not added
+    Form2->panelControl<platform::Button>("dynamic-title-bar", "generateCode")
+        ->click();  // again, with the window open: replaced, not added
     QCOMPARE(memo()->Lines.Count(), 64);
     QVERIFY(Form3->isVisible());
   }
@@ -75,9 +77,11 @@ class SourceWindowTest : public QObject {
              qPrintable(copied));
     QCOMPARE(copied, memo()->Lines.Text().left(copied.size()));
 
-    Form2->Memo1->setText("https://a.example/\nhttps://b.example/");
-    Form2->Memo1->selectAll();
-    QTest::keyClick(Form2->Memo1, Qt::Key_C, Qt::ControlModifier);
+    Form2->panelControl<platform::Memo>("random-page", "addresses")
+        ->setText("https://a.example/\nhttps://b.example/");
+    Form2->panelControl<platform::Memo>("random-page", "addresses")->selectAll();
+    QTest::keyClick(Form2->panelControl<platform::Memo>("random-page", "addresses"), Qt::Key_C,
+                    Qt::ControlModifier);
     QCOMPARE(QApplication::clipboard()->text(),
              QString("https://a.example/\r\nhttps://b.example/"));
   }

@@ -14,12 +14,16 @@
 class SpinEditTest : public QObject {
   Q_OBJECT
 
-  platform::SpinEdit* limited() { return Form2->SpinEdit4; }    // -7 to 7
-  platform::SpinEdit* unlimited() { return Form2->SpinEdit1; }  // 0 to 0: no limits
+  platform::SpinEdit* limited() {
+    return Form2->panelControl<platform::SpinEdit>("marquee", "font-size");
+  }  // -7 to 7
+  platform::SpinEdit* unlimited() {
+    return Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed");
+  }  // 0 to 0: no limits
 
   void focusWithText(platform::SpinEdit* box, const QString& text) {
-    Form2->Panel12->setVisible(box == limited());
-    Form2->Panel1->setVisible(box == unlimited());
+    Form2->controlsOf(Catalogue()[11]).panel->setVisible(box == limited());
+    Form2->controlsOf(Catalogue()[0]).panel->setVisible(box == unlimited());
     box->setText(text);
     box->setFocus();
     QTRY_VERIFY(box->hasFocus());
@@ -163,8 +167,8 @@ class SpinEditTest : public QObject {
     focusWithText(unlimited(), "-100000");
     QTest::keyClick(unlimited(), Qt::Key_Down);
     QCOMPARE(unlimited()->Value(), -100001);
-    Form2->Edit1->setFocus();
-    QTRY_VERIFY(Form2->Edit1->hasFocus());
+    Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1")->setFocus();
+    QTRY_VERIFY(Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1")->hasFocus());
     QCOMPARE(unlimited()->text(), QString("-100001"));
   }
 
@@ -187,14 +191,14 @@ class SpinEditTest : public QObject {
     QFETCH(QString, after);
     focusWithText(limited(), "");
     QTest::keyClicks(limited(), typed);
-    Form2->Edit10->setFocus();
-    QTRY_VERIFY(Form2->Edit10->hasFocus());
+    Form2->panelControl<platform::Edit>("marquee", "message")->setFocus();
+    QTRY_VERIFY(Form2->panelControl<platform::Edit>("marquee", "message")->hasFocus());
     QCOMPARE(limited()->text(), after);
   }
 
   void clampHappensBeforeTheClickHandler() {
     QString seen;
-    platform::Button probe(Form2->Panel12, "probe", {16, 200, 83, 25});
+    platform::Button probe(Form2->controlsOf(Catalogue()[11]).panel, "probe", {16, 200, 83, 25});
     probe.show();
     probe.OnClick = [&] { seen = limited()->text(); };
     focusWithText(limited(), "");

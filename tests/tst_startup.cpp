@@ -100,7 +100,7 @@ class StartupTest : public QObject {
   void eachScaleShowsTheDrawingThatFitsIt() {
     QFETCH(qreal, scale);
     QFETCH(int, drawnAt);
-    for (platform::Image* image : {Form1->Image1, Form2->Image1}) {
+    for (platform::Image* image : {Form1->Image1, Form2->banner}) {
       const QImage drawing = image->pictureFor(scale);
       QCOMPARE(drawing.size(), image->size() * drawnAt);
       QCOMPARE(drawing.devicePixelRatio(), qreal(drawnAt));

@@ -126,7 +126,7 @@ class StyleTest : public QObject {
   void selectedTextIsReadable() {
     Form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
-    platform::Edit* edit = Form2->Edit1;
+    platform::Edit* edit = Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1");
     QFont sharp = edit->font();
     sharp.setStyleStrategy(QFont::NoAntialias);
     edit->setFont(sharp);

@@ -74,14 +74,14 @@ int main(int argc, char** argv) {
     emit Form2->Scripts->activated(4);
     // Ticked, on a panel whose script has today's form, with the focus ring a Tab would bring;
     // then the ring on Generate Code.
-    Form2->CheckBox5->click();
+    Form2->panelControl<platform::CheckBox>("expanding-window", "todaysBrowsers")->click();
     Form2->activateWindow();
     Form2->setAttribute(Qt::WA_KeyboardFocusChange);
-    focus(Form2->CheckBox5);
+    focus(Form2->panelControl<platform::CheckBox>("expanding-window", "todaysBrowsers"));
     save(Form2, folder, "main-05-today");
-    focus(Form2->Button10);
+    focus(Form2->panelControl<platform::Button>("expanding-window", "generateCode"));
     save(Form2, folder, "main-05-generate-focused");
-    Form2->CheckBox5->click();
+    Form2->panelControl<platform::CheckBox>("expanding-window", "todaysBrowsers")->click();
     Form2->Scripts->setCurrentIndex(0);
     emit Form2->Scripts->activated(0);
     Form2->GenerateCodeClick(Catalogue()[0]);
