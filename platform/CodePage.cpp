@@ -154,9 +154,10 @@ char32_t decodeUtf8(const unsigned char*& in, const unsigned char* end) {
 // How many line breaks the UTF-8 holds, found by memchr (Qt counts a byte at a time).
 qsizetype countLineBreaks(QByteArrayView utf8) {
   qsizetype count = 0;
+  if (utf8.isEmpty()) return count;  // an empty view may have no data at all, even for memchr
   const char* in = utf8.data();
   const char* const end = in + utf8.size();
-  while ((in = static_cast<const char*>(std::memchr(in, '\n', size_t(end - in))))) {
+  while (in < end && (in = static_cast<const char*>(std::memchr(in, '\n', size_t(end - in))))) {
     ++count;
     ++in;
   }

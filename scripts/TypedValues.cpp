@@ -45,6 +45,7 @@ bool changes(const Unit* in, const Unit* end, Rules rules) {
 bool changes(const char* in, const char* end, Rules rules) {
   if (in < end && rules.lastBreakGoes && end[-1] == '\n') return true;
   const auto size = static_cast<std::size_t>(end - in);
+  if (size == 0) return false;  // an empty text may have no data at all, even for memchr
   return std::memchr(in, '\r', size) || (rules.tabsGo && std::memchr(in, '\t', size)) ||
          (rules.breaksGo && std::memchr(in, '\n', size));
 }
@@ -75,7 +76,7 @@ qsizetype markIn(QByteArrayView utf8) {
 }
 
 bool holdsNul(QByteArrayView utf8) {
-  return std::memchr(utf8.data(), 0, size_t(utf8.size())) != nullptr;
+  return !utf8.isEmpty() && std::memchr(utf8.data(), 0, size_t(utf8.size())) != nullptr;
 }
 
 }  // namespace
