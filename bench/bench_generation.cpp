@@ -63,7 +63,7 @@ void BM_Generate(benchmark::State& state, int position) {
   const ScriptEntry& entry = Catalogue()[position];
   for (auto _ : state) {
     Form2->generate(entry, false);
-    benchmark::DoNotOptimize(Form3->Memo1->Lines.Text());
+    benchmark::DoNotOptimize(Form3->listing->Lines.Text());
   }
 }
 
@@ -74,13 +74,13 @@ void BM_RandomPage(benchmark::State& state) {
   // One untimed round first: the steady state, with the memory of a listing of this size
   // already in the process, as after the user's first generation.
   Form2->generate(Catalogue()[5], false);
-  Form3->Memo1->Lines.SaveToFile(path);
-  const QByteArray bytes = platform::toWindows1252(Form3->Memo1->Lines.Text());
+  Form3->listing->Lines.SaveToFile(path);
+  const QByteArray bytes = platform::toWindows1252(Form3->listing->Lines.Text());
   double plain = 0, synced = 0, ours = 0;
   for (auto _ : state) {
     const auto start = Clock::now();
     Form2->generate(Catalogue()[5], false);
-    Form3->Memo1->Lines.SaveToFile(path);
+    Form3->listing->Lines.SaveToFile(path);
     const auto saved = Clock::now();
     plainWrite(plainPath, bytes, false);
     const auto written = Clock::now();
@@ -112,7 +112,7 @@ class PaintWatch : public QObject {
 void BM_GenerateCodeUntilPainted(benchmark::State& state) {
   fillAddressList(static_cast<int>(state.range(0)));
   PaintWatch watch;
-  Form3->Memo1->viewport()->installEventFilter(&watch);
+  Form3->listing->viewport()->installEventFilter(&watch);
   for (auto _ : state) {
     Form3->hide();
     QCoreApplication::processEvents();
@@ -122,7 +122,7 @@ void BM_GenerateCodeUntilPainted(benchmark::State& state) {
     while (!watch.painted) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     state.SetIterationTime(seconds(Clock::now() - start));
   }
-  Form3->Memo1->viewport()->removeEventFilter(&watch);
+  Form3->listing->viewport()->removeEventFilter(&watch);
   state.counters["goal_ms"] = 100;
 }
 
@@ -137,7 +137,7 @@ void BM_Typing(benchmark::State& state) {
     generated = true;
   }
   QAccessible::setActive(state.range(1) != 0);
-  platform::CodeView* listing = Form3->Memo1;
+  platform::CodeView* listing = Form3->listing;
   Form3->show();
   listing->setFocus();
   const long lines = listing->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT);
@@ -248,15 +248,15 @@ class LeanScintilla {
 void BM_GenerateSelectAllCopy(benchmark::State& state) {
   fillAddressList(static_cast<int>(state.range(0)));
   Form2->generate(Catalogue()[5], false);
-  const QByteArray utf8 = Form3->Memo1->Lines.Utf8InPlace().toByteArray();
+  const QByteArray utf8 = Form3->listing->Lines.Utf8InPlace().toByteArray();
   const qsizetype crLf = utf8.size() + utf8.count('\n');
   LeanScintilla lean(utf8);
   std::vector<double> ours, yardstick;
   for (auto _ : state) {
     const auto start = Clock::now();
     Form2->panelControl<platform::Button>("random-page", "generateCode")->click();
-    Form3->Button1->click();  // Select All
-    Form3->Button2->click();  // Copy
+    Form3->selectAllButton->click();
+    Form3->copyButton->click();
     const qsizetype copied = QApplication::clipboard()->mimeData()->data("text/plain").size();
     ours.push_back(seconds(Clock::now() - start));
     state.SetIterationTime(ours.back());

@@ -305,7 +305,7 @@ Values TForm2::panelValues(const ScriptEntry& entry) const {
 
 void TForm2::generate(const ScriptEntry& entry, bool todaysBrowsers) {
   const Values values = panelValues(entry);
-  Strings& lines = Form3->Memo1->Lines;
+  Strings& lines = Form3->listing->Lines;
   lines.Clear();
   IntoListing listing(lines);
   GeneratorFor(entry, todaysBrowsers)(values, listing);
@@ -348,9 +348,9 @@ PrivateFolder TForm2::previewFolder(const ScriptEntry& entry) {
 void TForm2::PreviewClick(const ScriptEntry& entry) {
   generate(entry, todaysBrowsers());
   const QString path = previews.write(previewFolder(entry), QFileInfo(entry.previewFile).fileName(),
-                                      Form3->Memo1->Lines.BytesInParts());
+                                      Form3->listing->Lines.BytesInParts());
   // The listing is emptied only once a browser has started on the file; without one it stays to
   // be saved.
   openInBrowser(path);
-  Form3->Memo1->Lines.Clear();
+  Form3->listing->Lines.Clear();
 }

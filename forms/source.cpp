@@ -12,45 +12,50 @@ TForm3* Form3 = nullptr;
 TForm3::TForm3()
     : Form("Source Code", 514, 412, Border::Sizeable,
            QApplication::palette().color(QPalette::Button), windowFont(11)) {
-  Bevel1 = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Raised, {1, 0, 513, 369});
-  Bevel2 = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Lowered, {56, 376, 401, 33});
-  Memo1 = new CodeView(this, {9, 8, 497, 353}, windowFont(11));
-  nameControl(Memo1, "Source code");
-  Button1 = new Button(this, "Select All", {64, 380, 81, 25});
-  Button2 = new Button(this, "Copy", {168, 380, 81, 25});
-  Button3 = new Button(this, "Save to File", {272, 380, 81, 25});
-  Button4 = new Button(this, "Close", {376, 380, 75, 25});
+  listingFrame = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Raised, {1, 0, 513, 369});
+  buttonRow = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Lowered, {56, 376, 401, 33});
+  listing = new CodeView(this, {9, 8, 497, 353}, windowFont(11));
+  listing->setObjectName(QStringLiteral("listing"));
+  nameControl(listing, "Source code");
+  selectAllButton = new Button(this, "Select All", {64, 380, 81, 25});
+  copyButton = new Button(this, "Copy", {168, 380, 81, 25});
+  saveToFileButton = new Button(this, "Save to File", {272, 380, 81, 25});
+  closeButton = new Button(this, "Close", {376, 380, 75, 25});
+  selectAllButton->setObjectName(QStringLiteral("selectAll"));
+  copyButton->setObjectName(QStringLiteral("copy"));
+  saveToFileButton->setObjectName(QStringLiteral("saveToFile"));
+  closeButton->setObjectName(QStringLiteral("close"));
   // The listing grows and shrinks with the window; the button row stays centred at the bottom,
   // and the window never becomes so small that a button is hidden.
-  for (QWidget* control : std::initializer_list<QWidget*>{Bevel1, Memo1})
+  for (QWidget* control : std::initializer_list<QWidget*>{listingFrame, listing})
     anchor(control, Left | Top | Right | Bottom);
-  for (QWidget* control :
-       std::initializer_list<QWidget*>{Bevel2, Button1, Button2, Button3, Button4})
+  for (QWidget* control : std::initializer_list<QWidget*>{buttonRow, selectAllButton, copyButton,
+                                                          saveToFileButton, closeButton})
     anchor(control, Bottom);
   scaleToFont();
   setMinimumSize(scaled(417), scaled(160));
-  SaveDialog1.Filter = {{"Html (*.html)", "html"}, {"Text (*.txt)", "txt"}};
-  SaveDialog1.OverwritePrompt = true;
+  saveDialog.Filter = {{"Html (*.html)", "html"}, {"Text (*.txt)", "txt"}};
+  saveDialog.OverwritePrompt = true;
 
-  Button1->OnClick = [this] { Button1Click(); };
-  Button2->OnClick = [this] { Button2Click(); };
-  Button3->OnClick = [this] { Button3Click(); };
-  Button4->OnClick = [this] { Button4Click(); };
+  selectAllButton->OnClick = [this] { SelectAllClick(); };
+  copyButton->OnClick = [this] { CopyClick(); };
+  saveToFileButton->OnClick = [this] { SaveToFileClick(); };
+  closeButton->OnClick = [this] { CloseClick(); };
 }
 
-void TForm3::Button1Click() {
-  Memo1->SelectAll();
+void TForm3::SelectAllClick() {
+  listing->SelectAll();
 }
 
-void TForm3::Button2Click() {
-  Memo1->CopyToClipboard();
+void TForm3::CopyClick() {
+  listing->CopyToClipboard();
 }
 
-void TForm3::Button3Click() {
-  if (SaveDialog1.Execute()) Memo1->Lines.SaveToFile(SaveDialog1.FileName, SaveDialog1.AskedAbout);
+void TForm3::SaveToFileClick() {
+  if (saveDialog.Execute()) listing->Lines.SaveToFile(saveDialog.FileName, saveDialog.AskedAbout);
 }
 
-void TForm3::Button4Click() {
+void TForm3::CloseClick() {
   close();
 }
 
@@ -60,5 +65,5 @@ void TForm3::ShowWindow() {
   activateWindow();
   // The listing takes the focus every time, so that a second Return after Close does not close
   // the window again at once.
-  Memo1->setFocus(Qt::OtherFocusReason);
+  listing->setFocus(Qt::OtherFocusReason);
 }

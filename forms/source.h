@@ -13,16 +13,20 @@ class TForm3 : public platform::Form {
  public:
   TForm3();
 
-  platform::Bevel* Bevel1;
-  platform::Bevel* Bevel2;
-  platform::CodeView* Memo1;
-  platform::Button *Button1, *Button2, *Button3, *Button4;
-  platform::SaveDialog SaveDialog1;
+  // Each control's object name says its role: "listing", "selectAll", "copy", "saveToFile",
+  // "close".
+  platform::Bevel* listingFrame;
+  platform::Bevel* buttonRow;
+  platform::CodeView* listing;  // the code listing, kept for the whole run
+  platform::Button *selectAllButton, *copyButton, *saveToFileButton, *closeButton;
+  platform::SaveDialog saveDialog;
 
-  void Button1Click();
-  void Button2Click();
-  void Button3Click();
-  void Button4Click();
+  void SelectAllClick();
+  void CopyClick();
+  // Asks for a file and saves the listing there.
+  void SaveToFileClick();
+  // Hides the window (closing never ends the program).
+  void CloseClick();
 
   // Makes the window visible, or brings it to the front when it is.
   void ShowWindow();

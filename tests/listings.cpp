@@ -4,9 +4,10 @@
 // every script at its panel's defaults as "<title in lower case, blanks as hyphens>.html", and
 // the Random Page script with an empty address list as "random-page-empty.html"; each script's
 // form for today's browsers, where it has one, as "<title ...>.today.html". With a cases file,
-// each case also sets the named controls of its script's panel, as typed, generates the script
-// (today's form with "today": true) into "<name>.html" and puts the controls back:
-//   [{"name": "...", "script": "Marquee", "today": true, "values": {"Edit10": "..."}}, ...]
+// each case also sets the controls of its script's panel that hold the values of those ids, as
+// typed, generates the script (today's form with "today": true) into "<name>.html" and puts the
+// controls back:
+//   [{"name": "...", "script": "Marquee", "today": true, "values": {"message": "..."}}, ...]
 //   listings OUTPUT_FOLDER [CASES.json]
 
 #include <QDir>
@@ -24,61 +25,34 @@
 namespace {
 
 void save(const QString& folder, const QString& name) {
-  Form3->Memo1->Lines.SaveToFile(QDir(folder).filePath(name + ".html"));
+  Form3->listing->Lines.SaveToFile(QDir(folder).filePath(name + ".html"));
 }
 
-// The text controls of the panels by name, each as a way to read and set its text.
-struct TextControl {
-  std::function<QString()> text;
-  std::function<void(const QString&)> setText;
-};
+// The text of the control that holds a value of that kind, as typed.
+QString textOf(QWidget* input, ValueKind kind) {
+  switch (kind) {
+    case ValueKind::Font:
+      return static_cast<platform::ComboBox*>(input)->Text();
+    case ValueKind::Number:
+      return static_cast<platform::SpinEdit*>(input)->text();
+    case ValueKind::Lines:
+      return static_cast<platform::Memo*>(input)->Lines.PlainText();
+    default:
+      return static_cast<platform::Edit*>(input)->Text();
+  }
+}
 
-QMap<QString, TextControl> textControls() {
-  QMap<QString, TextControl> controls;
-  const QList<std::pair<const char*, platform::Edit*>> edits = {
-      {"Edit1", Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-1")},
-      {"Edit2", Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-2")},
-      {"Edit3", Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-3")},
-      {"Edit4", Form2->panelControl<platform::Edit>("dynamic-title-bar", "message-4")},
-      {"Edit5", Form2->panelControl<platform::Edit>("no-right-click", "message")},
-      {"Edit6", Form2->panelControl<platform::Edit>("expanding-window", "url")},
-      {"Edit7", Form2->panelControl<platform::Edit>("expanding-window", "link-text")},
-      {"Edit8", Form2->panelControl<platform::Edit>("write-and-slide", "text")},
-      {"Edit9", Form2->panelControl<platform::Edit>("confirm-entry", "question")},
-      {"Edit10", Form2->panelControl<platform::Edit>("marquee", "message")}};
-  // Each control is captured by its own name, not as a structured binding, which lambdas of
-  // clang 14 (the sanitized build's) cannot capture.
-  for (const auto& named : edits) {
-    platform::Edit* edit = named.second;
-    controls[named.first] = {[edit] { return edit->Text(); },
-                             [edit](const QString& text) { edit->setText(text); }};
+void setTextOf(QWidget* input, ValueKind kind, const QString& text) {
+  switch (kind) {
+    case ValueKind::Font:
+      return static_cast<platform::ComboBox*>(input)->setText(text);
+    case ValueKind::Number:
+      return static_cast<platform::SpinEdit*>(input)->setText(text);
+    case ValueKind::Lines:
+      return static_cast<platform::Memo*>(input)->setText(text);
+    default:
+      return static_cast<platform::Edit*>(input)->setText(text);
   }
-  for (const auto& named : {std::pair{"ComboBox1", Form2->panelControl<platform::ComboBox>(
-                                                       "date-and-time-stamp", "date-font")},
-                            {"ComboBox2", Form2->panelControl<platform::ComboBox>(
-                                              "date-and-time-stamp", "time-font")}}) {
-    auto* combo = named.second;
-    controls[named.first] = {[combo] { return combo->Text(); },
-                             [combo](const QString& text) { combo->setText(text); }};
-  }
-  for (const auto& named :
-       {std::pair{"SpinEdit1",
-                  Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed")},
-        {"SpinEdit2", Form2->panelControl<platform::SpinEdit>("date-and-time-stamp", "date-size")},
-        {"SpinEdit3", Form2->panelControl<platform::SpinEdit>("date-and-time-stamp", "time-size")},
-        {"SpinEdit4", Form2->panelControl<platform::SpinEdit>("marquee", "font-size")}}) {
-    auto* spin = named.second;
-    controls[named.first] = {[spin] { return spin->text(); },
-                             [spin](const QString& text) { spin->setText(text); }};
-  }
-  controls["Memo1"] = {
-      [] {
-        return Form2->panelControl<platform::Memo>("random-page", "addresses")->Lines.PlainText();
-      },
-      [](const QString& text) {
-        Form2->panelControl<platform::Memo>("random-page", "addresses")->setText(text);
-      }};
-  return controls;
 }
 
 int writeCases(const QString& folder, const QString& casesFile) {
@@ -87,7 +61,6 @@ int writeCases(const QString& folder, const QString& casesFile) {
     std::fprintf(stderr, "cannot read %s\n", qPrintable(casesFile));
     return 1;
   }
-  const QMap<QString, TextControl> controls = textControls();
   for (const QJsonValue& value : QJsonDocument::fromJson(file.readAll()).array()) {
     const QJsonObject testCase = value.toObject();
     const ScriptEntry* entry = nullptr;
@@ -98,18 +71,23 @@ int writeCases(const QString& folder, const QString& casesFile) {
       return 1;
     }
     const QJsonObject values = testCase["values"].toObject();
-    QMap<QString, QString> defaults;
-    for (const QString& name : values.keys()) {
-      if (!controls.contains(name)) {
-        std::fprintf(stderr, "no control %s\n", qPrintable(name));
+    QMap<qsizetype, QString> defaults;  // by the value's place in the catalogue
+    for (const QString& id : values.keys()) {
+      const ScriptValue* named = ValueNamed(*entry, id);
+      if (!named) {
+        std::fprintf(stderr, "%s takes no value %s\n", qPrintable(entry->title), qPrintable(id));
         return 1;
       }
-      defaults[name] = controls[name].text();
-      controls[name].setText(values[name].toString());
+      const qsizetype index = named - entry->values.data();
+      QWidget* input = Form2->controlsOf(*entry).inputs[index];
+      defaults[index] = textOf(input, named->kind);
+      setTextOf(input, named->kind, values[id].toString());
     }
     Form2->generate(*entry, testCase["today"].toBool());
     save(folder, testCase["name"].toString());
-    for (const QString& name : defaults.keys()) controls[name].setText(defaults[name]);
+    for (const qsizetype index : defaults.keys())
+      setTextOf(Form2->controlsOf(*entry).inputs[index], entry->values[index].kind,
+                defaults[index]);
   }
   return 0;
 }

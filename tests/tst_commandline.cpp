@@ -112,7 +112,7 @@ QByteArray savedByTheWindow(const ScriptEntry& entry, bool today, const QStringL
   typeIntoPanel(entry, texts);
   Form2->generate(entry, today);
   QTemporaryDir dir;
-  Form3->Memo1->Lines.SaveToFile(dir.filePath("saved.html"));
+  Form3->listing->Lines.SaveToFile(dir.filePath("saved.html"));
   return fileBytes(dir.filePath("saved.html"));
 }
 

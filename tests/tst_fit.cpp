@@ -128,7 +128,7 @@ class FitTest : public QObject {
     for (platform::TextView* view :
          {static_cast<platform::TextView*>(
               Form2->panelControl<platform::Memo>("random-page", "addresses")),
-          static_cast<platform::TextView*>(Form3->Memo1)}) {
+          static_cast<platform::TextView*>(Form3->listing)}) {
       const QFontInfo window(view->window()->font());
       char family[256] = {};
       view->SendScintilla(QsciScintillaBase::SCI_STYLEGETFONT, 0UL, family);

@@ -34,30 +34,30 @@ class KeyboardTest : public QObject {
   // Closed from its Close button, by keyboard, the window opens again with the listing focused.
   void everyGenerateCodeFocusesTheListing() {
     for (int round = 0; round < 2; ++round) {
-      focus(Form3->Button4);
-      QTest::keyClick(Form3->Button4, Qt::Key_Return);
+      focus(Form3->closeButton);
+      QTest::keyClick(Form3->closeButton, Qt::Key_Return);
       QTRY_VERIFY(!Form3->isVisible());
       Form2->panelControl<platform::Button>("dynamic-title-bar", "generateCode")->click();
       QVERIFY(QTest::qWaitForWindowActive(Form3));
-      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form3->Memo1));
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(Form3->listing));
     }
   }
 
   void selectAllThenTabTabLeavesTheListingIntact() {
-    const QString listing = Form3->Memo1->Lines.Text();
-    Form3->Button1->click();  // Select All: the focus is in the listing, all of it selected
-    QTRY_VERIFY(Form3->Memo1->hasFocus());
+    const QString listing = Form3->listing->Lines.Text();
+    Form3->selectAllButton->click();  // Select All: the focus is in the listing, all of it selected
+    QTRY_VERIFY(Form3->listing->hasFocus());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Form3->Button1);
+    QCOMPARE(QApplication::focusWidget(), Form3->selectAllButton);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget(), Form3->Button2);
-    QCOMPARE(Form3->Memo1->Lines.Text(), listing);
+    QCOMPARE(QApplication::focusWidget(), Form3->copyButton);
+    QCOMPARE(Form3->listing->Lines.Text(), listing);
   }
 
   void shiftTabLeavesTheListingBackwards() {
-    focus(Form3->Memo1);
-    QTest::keyClick(Form3->Memo1, Qt::Key_Backtab, Qt::ShiftModifier);
-    QCOMPARE(QApplication::focusWidget(), Form3->Button4);
+    focus(Form3->listing);
+    QTest::keyClick(Form3->listing, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), Form3->closeButton);
   }
 
   void tabLeavesTheAddressList() {
@@ -88,22 +88,22 @@ class KeyboardTest : public QObject {
     QFETCH(int, key);
     QFETCH(int, modifiers);
     QApplication::clipboard()->clear();
-    Form3->Memo1->selectAll(false);
-    focus(Form3->Button1);  // Select All
-    QTest::keyClick(Form3->Button1, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_VERIFY(Form3->Memo1->hasSelectedText());
-    focus(Form3->Button2);  // Copy
-    QTest::keyClick(Form3->Button2, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-    QTRY_COMPARE(QApplication::clipboard()->text(), Form3->Memo1->Lines.Text());
+    Form3->listing->selectAll(false);
+    focus(Form3->selectAllButton);  // Select All
+    QTest::keyClick(Form3->selectAllButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_VERIFY(Form3->listing->hasSelectedText());
+    focus(Form3->copyButton);  // Copy
+    QTest::keyClick(Form3->copyButton, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QTRY_COMPARE(QApplication::clipboard()->text(), Form3->listing->Lines.Text());
   }
 
   void enterOnADisabledButtonDoesNothing() {
     choose(7);  // Referrer, whose Preview is disabled
-    Form3->Memo1->Lines.Add("kept");
-    const QString listing = Form3->Memo1->Lines.Text();
+    Form3->listing->Lines.Add("kept");
+    const QString listing = Form3->listing->Lines.Text();
     QTest::keyClick(Form2->panelControl<platform::Button>("referrer", "preview"),
                     Qt::Key_Return);  // a handler would run within the click
-    QCOMPARE(Form3->Memo1->Lines.Text(), listing);
+    QCOMPARE(Form3->listing->Lines.Text(), listing);
     choose(0);
   }
 };

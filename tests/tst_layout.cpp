@@ -82,10 +82,10 @@ class LayoutTest : public QObject {
     QVERIFY(Form2->Scripts->geometry().right() < Form2->width());
     QVERIFY(Form2->controlsOf(Catalogue()[0]).panel->y() > Form2->banner->geometry().bottom());
     QCOMPARE(Form3->windowTitle(), QString("Source Code"));
-    QVERIFY(Form3->Memo1->geometry().bottom() < Form3->Button1->y());
-    QCOMPARE(Form3->Memo1->wrapMode(), QsciScintilla::WrapNone);
-    QCOMPARE(Form3->Memo1->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
-    QCOMPARE(Form3->Memo1->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QVERIFY(Form3->listing->geometry().bottom() < Form3->selectAllButton->y());
+    QCOMPARE(Form3->listing->wrapMode(), QsciScintilla::WrapNone);
+    QCOMPARE(Form3->listing->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QCOMPARE(Form3->listing->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     QCOMPARE(Form2->panelControl<platform::Memo>("random-page", "addresses")->wrapMode(),
              QsciScintilla::WrapWord);
     QCOMPARE(
@@ -161,12 +161,14 @@ class LayoutTest : public QObject {
     Form3->resize(asked);
     QTRY_COMPARE(Form3->size(), size);
     const QSize growth = size - QSize(514, 412);
-    QCOMPARE(Form3->Memo1->geometry(), QRect(9, 8, 497 + growth.width(), 353 + growth.height()));
-    QCOMPARE(Form3->Bevel1->geometry(), QRect(1, 0, 513 + growth.width(), 369 + growth.height()));
-    const QRect row = Form3->Bevel2->geometry();
+    QCOMPARE(Form3->listing->geometry(), QRect(9, 8, 497 + growth.width(), 353 + growth.height()));
+    QCOMPARE(Form3->listingFrame->geometry(),
+             QRect(1, 0, 513 + growth.width(), 369 + growth.height()));
+    const QRect row = Form3->buttonRow->geometry();
     QVERIFY2(qAbs(row.center().x() - size.width() / 2) <= 1, "the button row is centred");
     QCOMPARE(size.height() - row.bottom(), 412 - 408);
-    for (QWidget* button : {Form3->Button1, Form3->Button2, Form3->Button3, Form3->Button4}) {
+    for (QWidget* button :
+         {Form3->selectAllButton, Form3->copyButton, Form3->saveToFileButton, Form3->closeButton}) {
       QVERIFY(row.contains(button->geometry()));
       QVERIFY(Form3->rect().contains(button->geometry()));
     }
@@ -214,8 +216,9 @@ class LayoutTest : public QObject {
                        Form2->panelControl<platform::Edit>("marquee", "message"),
                        Form2->panelControl<platform::SpinEdit>("marquee", "font-size")};
     QTest::newRow("Source Code") << -1
-                                 << QWidgetList{Form3->Memo1, Form3->Button1, Form3->Button2,
-                                                Form3->Button3, Form3->Button4};
+                                 << QWidgetList{Form3->listing, Form3->selectAllButton,
+                                                Form3->copyButton, Form3->saveToFileButton,
+                                                Form3->closeButton};
   }
   void tabOrderWithinEachPanel() {
     QFETCH(int, panel);

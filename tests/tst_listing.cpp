@@ -32,7 +32,7 @@ class DraggedView : public platform::CodeView {
 class ListingTest : public QObject {
   Q_OBJECT
 
-  Strings& lines() { return Form3->Memo1->Lines; }
+  Strings& lines() { return Form3->listing->Lines; }
 
   void fill(const QStringList& values) {
     lines().Clear();
@@ -64,8 +64,8 @@ class ListingTest : public QObject {
   void linesReachTheViewAfterTheHandlerOrWhenRead() {
     const QStringList values{QString::fromUtf8("caf\u00e9"), "", "  x  ", QString(QChar(0xA0))};
     fill(values);
-    QCOMPARE(Form3->Memo1->length(), 0);  // not in the view yet
-    QTRY_VERIFY(Form3->Memo1->length() > 0);
+    QCOMPARE(Form3->listing->length(), 0);  // not in the view yet
+    QTRY_VERIFY(Form3->listing->length() > 0);
     QCOMPARE(lines().Items(), values);
     QCOMPARE(lines().Text(), QString::fromUtf8("caf\u00e9\r\n\r\n  x  \r\n\u00a0\r\n"));
     QCOMPARE(lines().Count(), values.size());
@@ -75,9 +75,9 @@ class ListingTest : public QObject {
     lines().Clear();
     const QString line(99, 'x');  // 100 characters with its line break
     for (int i = 0; i < 11000; ++i) lines().Add(line);
-    QCOMPARE(Form3->Memo1->length(), 0);
+    QCOMPARE(Form3->listing->length(), 0);
     QCOMPARE(lines().Count(), 11000);
-    QCOMPARE(Form3->Memo1->length(), 11000 * 100);
+    QCOMPARE(Form3->listing->length(), 11000 * 100);
   }
 
   // Select All and Copy take the whole listing; the clipboard gets it when a program asks, as it
@@ -89,10 +89,10 @@ class ListingTest : public QObject {
     fill(values);
     const QString text = lines().Text();
     Form3->show();
-    Form3->Button1->click();  // Select All
-    Form3->Button2->click();  // Copy
-    QTest::keyClick(Form3->Memo1, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClicks(Form3->Memo1, "typed");
+    Form3->selectAllButton->click();  // Select All
+    Form3->copyButton->click();       // Copy
+    QTest::keyClick(Form3->listing, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(Form3->listing, "typed");
     QCOMPARE(lines()[0], "typed" + values[0]);
     QCOMPARE(QApplication::clipboard()->text(), text);
     Form3->hide();
@@ -103,11 +103,11 @@ class ListingTest : public QObject {
   void ctrlCAndADragHandOverTheSelectionAsSelected() {
     fill({"one", "two", "three"});
     Form3->show();
-    QTest::keyClick(Form3->Memo1, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClick(Form3->Memo1, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(Form3->Memo1, Qt::Key_Down, Qt::ShiftModifier);
-    QTest::keyClick(Form3->Memo1, Qt::Key_C, Qt::ControlModifier);
-    QTest::keyClicks(Form3->Memo1, "typed");
+    QTest::keyClick(Form3->listing, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(Form3->listing, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(Form3->listing, Qt::Key_Down, Qt::ShiftModifier);
+    QTest::keyClick(Form3->listing, Qt::Key_C, Qt::ControlModifier);
+    QTest::keyClicks(Form3->listing, "typed");
     QCOMPARE(lines()[0], "typedthree");
     QCOMPARE(QApplication::clipboard()->text(), QString("one\r\ntwo\r\n"));
     Form3->hide();
@@ -129,14 +129,14 @@ class ListingTest : public QObject {
     fill(values);
     const QString text = lines().Text();
     Form3->show();
-    QTest::keyClick(Form3->Memo1, Qt::Key_Home, Qt::ControlModifier);
-    QTest::keyClicks(Form3->Memo1, "typed");
+    QTest::keyClick(Form3->listing, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClicks(Form3->listing, "typed");
     QCOMPARE(lines()[0], "typedone");
     for (int undo = 0; undo < 8; ++undo)
-      QTest::keyClick(Form3->Memo1, Qt::Key_Z, Qt::ControlModifier);
+      QTest::keyClick(Form3->listing, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(lines().Text(), text);
     fill(values);  // a new listing: nothing to undo
-    Form3->Memo1->undo();
+    Form3->listing->undo();
     QCOMPARE(lines().Text(), text);
     Form3->hide();
   }
@@ -206,7 +206,7 @@ class ListingTest : public QObject {
     QCOMPARE(lines().Count(), 20000);
     fill({"<p title=\"a\">one</p>"});
     QCOMPARE(lines().Count(), 1);
-    platform::CodeView* view = Form3->Memo1;
+    platform::CodeView* view = Form3->listing;
     QCOMPARE(view->SendScintilla(QsciScintillaBase::SCI_GETLEXER),
              long(QsciScintillaBase::SCLEX_HTML));
     view->SendScintilla(QsciScintillaBase::SCI_COLOURISE, 0UL, -1L);
@@ -226,7 +226,7 @@ class ListingTest : public QObject {
 
   void addingAfterAnUnterminatedEditStartsANewLine() {
     lines().Clear();
-    Form3->Memo1->setText("typed");
+    Form3->listing->setText("typed");
     lines().Add("added");
     QCOMPARE(lines().Text(), QString("typed\r\nadded\r\n"));
   }
@@ -463,9 +463,9 @@ class ListingTest : public QObject {
     fill({start + QString::fromUtf8("😀"), QString::fromUtf8("é")});
     lines().SaveToFile(path);
     QCOMPARE(fileBytes(path), expected);
-    QCOMPARE(Form3->Memo1->length(), 0);  // written from the lines themselves, as a Preview is
+    QCOMPARE(Form3->listing->length(), 0);  // written from the lines themselves, as a Preview is
     Form3->show();
-    QTRY_VERIFY(Form3->Memo1->length() > 0);
+    QTRY_VERIFY(Form3->listing->length() > 0);
     lines().SaveToFile(path);
     QCOMPARE(fileBytes(path), expected);
     Form3->hide();

@@ -77,7 +77,7 @@ int runChild(int argc, char** argv) {
       qApp,
       [&] {
         (Form2->controlsOf(Catalogue()[position]).previewButton)->click();
-        out << "LINES " << Form3->Memo1->Lines.Count() << "\n";
+        out << "LINES " << Form3->listing->Lines.Count() << "\n";
         out.flush();
         // Held, it goes on running, and its preview stays, until its input ends.
         for (char byte; hold && ::read(STDIN_FILENO, &byte, 1) > 0;) {
@@ -245,10 +245,10 @@ class PreviewTest : public QObject {
     QVERIFY2(isPreviewIn(path, platform::programFolder().chopped(1)), qPrintable(path));
     QCOMPARE(recorded(), QStringList{"-new\n" + path});
     QCOMPARE(fileBytes(path), fileBytes(TEST_DATA_DIR "/dynamic-title-bar.html"));
-    QCOMPARE(Form3->Memo1->Lines.Count(), 0);
+    QCOMPARE(Form3->listing->Lines.Count(), 0);
 
     QTemporaryDir dir;  // Save to File now writes an empty file
-    Form3->Memo1->Lines.SaveToFile(dir.filePath("after.html"));
+    Form3->listing->Lines.SaveToFile(dir.filePath("after.html"));
     QCOMPARE(fileBytes(dir.filePath("after.html")).size(), 0);
   }
 

@@ -240,7 +240,7 @@ class SafeSaveTest : public QObject {
 
   QStringList errors, questions;
   std::function<void()> whileAsked;  // what happens while the replace question is up
-  platform::CodeView* memo() { return Form3->Memo1; }
+  platform::CodeView* memo() { return Form3->listing; }
 
   void answerSave(const QString& path) {
     platform::SaveDialog::setNextAnswer([=](QFileDialog& dialog) {
@@ -259,7 +259,7 @@ class SafeSaveTest : public QObject {
     const QString listing = memo()->Lines.Text();
     errors.clear();
     answerSave(path);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains("\"" + path + "\". " + reason), qPrintable(errors.first()));
     QCOMPARE(fileBytes(path), old);
@@ -324,7 +324,7 @@ class SafeSaveTest : public QObject {
     platform::writeFile(path, "<p>mine</p>");
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner);
     answerSave(path);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QCOMPARE(questions.size(), 1);
     QVERIFY2(questions.first().contains("it will be written in place"),
@@ -449,7 +449,7 @@ class SafeSaveTest : public QObject {
     });
     errors.clear();
     answerSave(planted + "/secret.conf");
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     platform::setQuestionHook([this](const QString& text) {
       questions << text;
       if (whileAsked) std::exchange(whileAsked, nullptr)();
@@ -521,7 +521,7 @@ class SafeSaveTest : public QObject {
     };
     errors.clear();
     answerSave(path);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QVERIFY(!beforeOpeningForWriting);
     QCOMPARE(errors, QStringList{"Cannot create file \"" + path + "\". " + reason});
     QCOMPARE(fileBytes(notes), QByteArray("the user's notes"));
@@ -539,7 +539,7 @@ class SafeSaveTest : public QObject {
     calls.clear();
     recording = true;
     answerSave(path);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     recording = false;
     QVERIFY(errors.isEmpty());
     QCOMPARE(questions.size(), 1);
@@ -738,7 +738,7 @@ class SafeSaveTest : public QObject {
     };
     const QByteArray atPath = change == "way" ? "elsewhere" : change == "link" ? "" : "another";
     answerSave(path);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QCOMPARE(questions.size(), 1);
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().startsWith("Cannot create file \"" + path +
@@ -881,7 +881,7 @@ class SafeSaveTest : public QObject {
     const QString shown = dir.path() + "/\uFFFD.html";
     platform::writeFile(platform::nameFromBytes(invalid), "old");
     answerSave(shown);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QVERIFY2(errors.isEmpty(), qPrintable(errors.join('\n')));
     QCOMPARE(questions, QStringList{"\\xff.html already exists.\nDo you want to replace it?"});
     QCOMPARE(bytesAt(invalid), memo()->Lines.Bytes());
@@ -890,7 +890,7 @@ class SafeSaveTest : public QObject {
     platform::writeFile(platform::nameFromBytes(invalid), "old");
     platform::writeFile(platform::nameFromBytes(namesake), "namesake");
     answerSave(shown);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains("More than one file in its folder shows as"),
              qPrintable(errors.first()));
@@ -912,7 +912,7 @@ class SafeSaveTest : public QObject {
                                        std::pair{socket, "It is a socket, not a file."}}) {
       errors.clear();
       answerSave(path);
-      Form3->Button3->click();
+      Form3->saveToFileButton->click();
       QCOMPARE(errors, QStringList{"Cannot create file \"" + path + "\". " + reason});
     }
     QCOMPARE(entries(dir.path()), before);

@@ -12,7 +12,7 @@
 namespace {
 
 platform::Strings& lines() {
-  return Form3->Memo1->Lines;
+  return Form3->listing->Lines;
 }
 
 QString goldenFile(const ScriptEntry& entry, const QString& form = {}) {

@@ -15,7 +15,7 @@
 class SourceWindowTest : public QObject {
   Q_OBJECT
 
-  platform::CodeView* memo() { return Form3->Memo1; }
+  platform::CodeView* memo() { return Form3->listing; }
   QStringList errors, questions;
   bool replaceAnswer = true;
 
@@ -58,10 +58,10 @@ class SourceWindowTest : public QObject {
   }
 
   void selectAllThenCopyPutsTheWholeTextOnTheClipboard() {
-    Form3->Button1->click();
+    Form3->selectAllButton->click();
     QTRY_VERIFY(memo()->hasFocus());
     QCOMPARE(memo()->selectedText().size() + 64, memo()->Lines.Text().size());
-    Form3->Button2->click();
+    Form3->copyButton->click();
     QCOMPARE(QApplication::clipboard()->text(), memo()->Lines.Text());
     QVERIFY(QApplication::clipboard()->text().endsWith("</script>\r\n"));
   }
@@ -100,7 +100,7 @@ class SourceWindowTest : public QObject {
   void copyWithoutSelectionKeepsTheClipboard() {
     QApplication::clipboard()->setText("earlier");
     memo()->selectAll(false);
-    Form3->Button2->click();
+    Form3->copyButton->click();
     QCOMPARE(QApplication::clipboard()->text(), QString("earlier"));
   }
 
@@ -110,14 +110,14 @@ class SourceWindowTest : public QObject {
     QTest::keyClicks(memo(), "typed");
     QTest::keyClick(memo(), Qt::Key_Return);
     QTest::keyClicks(memo(), "more");
-    Form3->Button1->click();
-    Form3->Button2->click();
+    Form3->selectAllButton->click();
+    Form3->copyButton->click();
     QCOMPARE(QApplication::clipboard()->text(), QString("typed\r\nmore"));
   }
 
   void selectAllOnAnEmptyListingSelectsNothing() {
     memo()->Lines.Clear();
-    Form3->Button1->click();
+    Form3->selectAllButton->click();
     QVERIFY(!memo()->hasSelectedText());
   }
 
@@ -136,7 +136,7 @@ class SourceWindowTest : public QObject {
     QTemporaryDir dir;
     QStringList filters;
     answerSave(dir.filePath(typed), type, &filters);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QCOMPARE(filters, (QStringList{"Html (*.html)", "Text (*.txt)", "Html (*.html)"}));
     QCOMPARE(fileBytes(dir.filePath(saved)), platform::toWindows1252(memo()->Lines.Text()));
     QVERIFY(errors.isEmpty());
@@ -149,7 +149,7 @@ class SourceWindowTest : public QObject {
     replaceAnswer = false;
     answerSave(path, 0);
     answerSave(dir.filePath("snippet.html"), 0);  // the dialog again, after No
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QCOMPARE(questions, QStringList{"index.html already exists.\nDo you want to replace it?"});
     QCOMPARE(fileBytes(path), QByteArray("<p>mine</p>"));
     QCOMPARE(fileBytes(dir.filePath("snippet.html")), memo()->Lines.Bytes());
@@ -157,7 +157,7 @@ class SourceWindowTest : public QObject {
     replaceAnswer = true;
     questions.clear();
     answerSave(path, 0);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QCOMPARE(questions.size(), 1);
     QCOMPARE(fileBytes(path), memo()->Lines.Bytes());
     QVERIFY(errors.isEmpty());
@@ -166,7 +166,7 @@ class SourceWindowTest : public QObject {
   void aNewFileIsNotQuestioned() {
     QTemporaryDir dir;
     answerSave(dir.filePath("new.html"), 0);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QVERIFY(questions.isEmpty());
     QCOMPARE(fileBytes(dir.filePath("new.html")), memo()->Lines.Bytes());
   }
@@ -216,7 +216,7 @@ class SourceWindowTest : public QObject {
       if (!fitted) measure(files);
       return false;
     });
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QVERIFY(nativeAllowed);
     QCOMPARE(columns.size(), 4);
     for (const Column& column : columns)
@@ -235,7 +235,7 @@ class SourceWindowTest : public QObject {
       dialog.selectFile(path);
       return false;
     });
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QCOMPARE(fileBytes(path), QByteArray("<p>mine</p>"));
     QVERIFY(questions.isEmpty());
     QVERIFY(errors.isEmpty());
@@ -247,20 +247,20 @@ class SourceWindowTest : public QObject {
     replaceAnswer = false;
     answerSave(dir.filePath("link.html"), 0);
     answerSave(dir.filePath("other.html"), 0);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QCOMPARE(questions, QStringList{"link.html already exists.\nDo you want to replace it?"});
     QVERIFY(!QFileInfo::exists(dir.filePath("missing.html")));
   }
 
   void cancellingWritesNothingAndKeepsTheSelection() {
     QTemporaryDir dir;
-    Form3->Button1->click();
+    Form3->selectAllButton->click();
     const qsizetype selected = memo()->selectedText().size();
     platform::SaveDialog::setNextAnswer([&](QFileDialog& dialog) {
       dialog.selectFile(dir.filePath("never"));
       return false;
     });
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QVERIFY(QDir(dir.path()).isEmpty());
     QCOMPARE(memo()->selectedText().size(), selected);
   }
@@ -274,7 +274,7 @@ class SourceWindowTest : public QObject {
     QFETCH(QString, path);
     const QString before = memo()->Lines.Text();
     answerSave(path, 0);
-    Form3->Button3->click();
+    Form3->saveToFileButton->click();
     QCOMPARE(errors.size(), 1);
     QVERIFY2(errors.first().contains(path), qPrintable(errors.first()));
     QCOMPARE(memo()->Lines.Text(), before);
@@ -284,7 +284,7 @@ class SourceWindowTest : public QObject {
   void closingOnlyHidesAndKeepsTheText() {
     memo()->Lines.Add("extra");
     const QString before = memo()->Lines.Text();
-    Form3->Button4->click();
+    Form3->closeButton->click();
     QVERIFY(!Form3->isVisible());
     Form3->ShowWindow();
     QCOMPARE(memo()->Lines.Text(), before);

@@ -145,7 +145,7 @@ class StyleTest : public QObject {
     edit->setFont(Form2->font());
     edit->setText("Message 1");
 
-    platform::CodeView* view = Form3->Memo1;
+    platform::CodeView* view = Form3->listing;
     view->SendScintilla(QsciScintillaBase::SCI_SETFONTQUALITY,
                         QsciScintillaBase::SC_EFF_QUALITY_NON_ANTIALIASED);
     view->SendScintilla(QsciScintillaBase::SCI_SETZOOM, 8);
@@ -167,8 +167,8 @@ class StyleTest : public QObject {
     // The listing shows where the focus is: its frame changes with the focus, and the caret
     // keeps a few pixels from the frame.
     const QImage focused = view->grab().toImage();
-    Form3->Button1->setFocus();
-    QTRY_VERIFY(Form3->Button1->hasFocus());
+    Form3->selectAllButton->setFocus();
+    QTRY_VERIFY(Form3->selectAllButton->hasFocus());
     const QImage unfocused = view->grab().toImage();
     int changed = 0;
     for (int y = 0; y < focused.height(); ++y)
@@ -183,7 +183,7 @@ class StyleTest : public QObject {
   }
 
   void everyColourOfTheListingIsReadable() {
-    platform::CodeView* view = Form3->Memo1;
+    platform::CodeView* view = Form3->listing;
     QsciLexer* lexer = view->lexer();
     QVERIFY(lexer);
     view->SendScintilla(QsciScintillaBase::SCI_SETFONTQUALITY,

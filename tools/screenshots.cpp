@@ -47,7 +47,7 @@ void saveDialog(const QString& folder) {
     save(&dialog, folder, "save-dialog");
     return false;
   });
-  Form3->Button3->click();
+  Form3->saveToFileButton->click();
 }
 
 }  // namespace
@@ -68,28 +68,30 @@ int main(int argc, char** argv) {
     for (const ScriptEntry& entry : Catalogue()) {
       Form2->Scripts->setCurrentIndex(entry.position);
       emit Form2->Scripts->activated(entry.position);
-      save(Form2, folder, QString("main-%1").arg(entry.position + 1, 2, 10, QChar('0')));
+      save(Form2, folder, "main-" + ScriptId(entry));
     }
-    Form2->Scripts->setCurrentIndex(4);
-    emit Form2->Scripts->activated(4);
+    const ScriptEntry& expanding = Catalogue()[4];
+    Form2->Scripts->setCurrentIndex(expanding.position);
+    emit Form2->Scripts->activated(expanding.position);
     // Ticked, on a panel whose script has today's form, with the focus ring a Tab would bring;
     // then the ring on Generate Code.
-    Form2->panelControl<platform::CheckBox>("expanding-window", "todaysBrowsers")->click();
+    platform::CheckBox* today = Form2->controlsOf(expanding).todayBox;
+    today->click();
     Form2->activateWindow();
     Form2->setAttribute(Qt::WA_KeyboardFocusChange);
-    focus(Form2->panelControl<platform::CheckBox>("expanding-window", "todaysBrowsers"));
-    save(Form2, folder, "main-05-today");
-    focus(Form2->panelControl<platform::Button>("expanding-window", "generateCode"));
-    save(Form2, folder, "main-05-generate-focused");
-    Form2->panelControl<platform::CheckBox>("expanding-window", "todaysBrowsers")->click();
+    focus(today);
+    save(Form2, folder, "main-expanding-window-today");
+    focus(Form2->controlsOf(expanding).generateButton);
+    save(Form2, folder, "main-expanding-window-generate-focused");
+    today->click();
     Form2->Scripts->setCurrentIndex(0);
     emit Form2->Scripts->activated(0);
     Form2->GenerateCodeClick(Catalogue()[0]);
     save(Form3, folder, "source-code");
     // The listing with the focus, and a selection in it.
     Form3->activateWindow();
-    focus(Form3->Memo1);
-    Form3->Memo1->setSelection(2, 0, 4, 10);
+    focus(Form3->listing);
+    Form3->listing->setSelection(2, 0, 4, 10);
     save(Form3, folder, "source-code-focused");
     saveDialog(folder);
     QCoreApplication::exit(0);

@@ -100,24 +100,24 @@ const asLink = (value) => value.replace(/[\t\r\n]/g, '');
 const hostile = (input, script, valuesOf, list = hostileValues, today = false, kept = asText) =>
   list.map((value, i) => ({ value: kept(value), name: addCase(`${input}-${i}`, script, valuesOf(value), today) }));
 
-const titleCases = hostile('title', 'Dynamic Title Bar', (v) => ({ Edit1: v }));
-const faceCases = hostile('face', 'Date and Time Stamp', (v) => ({ ComboBox1: v, ComboBox2: v }));
-const alertCases = hostile('alert', 'No Right Click', (v) => ({ Edit5: v }));
-const addressCases = hostile('address', 'Expanding Window', (v) => ({ Edit6: v }), hostileValues, false, asLink);
-const linkTextCases = hostile('link-text', 'Expanding Window', (v) => ({ Edit7: v }),
+const titleCases = hostile('title', 'Dynamic Title Bar', (v) => ({ 'message-1': v }));
+const faceCases = hostile('face', 'Date and Time Stamp', (v) => ({ 'date-font': v, 'time-font': v }));
+const alertCases = hostile('alert', 'No Right Click', (v) => ({ message: v }));
+const addressCases = hostile('address', 'Expanding Window', (v) => ({ url: v }), hostileValues, false, asLink);
+const linkTextCases = hostile('link-text', 'Expanding Window', (v) => ({ 'link-text': v }),
                               [...plainValues, ...controlValues]);
-const statusCases = hostile('status', 'Write and Slide', (v) => ({ Edit8: v }));
-const confirmCases = hostile('confirm', 'Confirm Entry', (v) => ({ Edit9: v }));
-const marqueeCases = hostile('marquee', 'Marquee', (v) => ({ Edit10: v }));
-const marqueeMarkupCase = addCase('marquee-markup', 'Marquee', { Edit10: marqueeMarkup });
+const statusCases = hostile('status', 'Write and Slide', (v) => ({ text: v }));
+const confirmCases = hostile('confirm', 'Confirm Entry', (v) => ({ question: v }));
+const marqueeCases = hostile('marquee', 'Marquee', (v) => ({ message: v }));
+const marqueeMarkupCase = addCase('marquee-markup', 'Marquee', { message: marqueeMarkup });
 const marqueeBreakout = 'before</noscript>after';
-const marqueeBreakoutCase = addCase('marquee-breakout', 'Marquee', { Edit10: marqueeBreakout });
+const marqueeBreakoutCase = addCase('marquee-breakout', 'Marquee', { message: marqueeBreakout });
 // Markup typed unfinished, and what each place shows of it: it stays inside its place, in either
 // form.
 const unfinishedMarkup = [['x</b y', 'x</b y'], ['a</', 'a</'], ['x<!-- y', 'x<!-- y'], ['<i>slanted', 'slanted'],
                           ['before</blink>after', 'before</blink>after']];
-const unfinishedCases = [['Expanding Window', 'Edit7', 'a'], ['Marquee', 'Edit10', 'blink'],
-                         ['Marquee', 'Edit10', 'div[data-marquee] i', true], ['Expanding Window', 'Edit7', 'a', true]]
+const unfinishedCases = [['Expanding Window', 'link-text', 'a'], ['Marquee', 'message', 'blink'],
+                         ['Marquee', 'message', 'div[data-marquee] i', true], ['Expanding Window', 'link-text', 'a', true]]
   .flatMap(([script, input, place, today = false]) => unfinishedMarkup.map(([value, shown], i) => ({
     script, place, today, value, shown,
     name: addCase(`unfinished-${script.replace(' ', '-')}${today ? '-today' : ''}-${i}`, script, { [input]: value }, today),
@@ -125,20 +125,20 @@ const unfinishedCases = [['Expanding Window', 'Edit7', 'a'], ['Marquee', 'Edit10
 // The same values in today's forms.
 const today = (input, script, valuesOf, list = hostileValues, kept = asText) =>
   hostile(`today-${input}`, script, valuesOf, list, true, kept);
-const todayAlertCases = today('alert', 'No Right Click', (v) => ({ Edit5: v }));
-const todayAddressCases = today('address', 'Expanding Window', (v) => ({ Edit6: v }), hostileValues, asLink);
-const todayLinkTextCases = today('link-text', 'Expanding Window', (v) => ({ Edit7: v }),
+const todayAlertCases = today('alert', 'No Right Click', (v) => ({ message: v }));
+const todayAddressCases = today('address', 'Expanding Window', (v) => ({ url: v }), hostileValues, asLink);
+const todayLinkTextCases = today('link-text', 'Expanding Window', (v) => ({ 'link-text': v }),
                                  [...plainValues, ...controlValues]);
-const todayStatusCases = today('status', 'Write and Slide', (v) => ({ Edit8: v }));
-const todayMarqueeCases = today('marquee', 'Marquee', (v) => ({ Edit10: v }));
-const todayMarqueeMarkupCase = addCase('today-marquee-markup', 'Marquee', { Edit10: marqueeMarkup }, true);
-const todayMarqueeBreakoutCase = addCase('today-marquee-breakout', 'Marquee', { Edit10: marqueeBreakout }, true);
+const todayStatusCases = today('status', 'Write and Slide', (v) => ({ text: v }));
+const todayMarqueeCases = today('marquee', 'Marquee', (v) => ({ message: v }));
+const todayMarqueeMarkupCase = addCase('today-marquee-markup', 'Marquee', { message: marqueeMarkup }, true);
+const todayMarqueeBreakoutCase = addCase('today-marquee-breakout', 'Marquee', { message: marqueeBreakout }, true);
 const todayMarqueeWideCase = addCase('today-marquee-wide', 'Marquee',
-                                     { Edit10: 'A message wider than the page. '.repeat(65) }, true);
+                                     { message: 'A message wider than the page. '.repeat(65) }, true);
 const todayMarqueeLinkCase = addCase('today-marquee-link', 'Marquee',
-                                     { Edit10: 'Read <a href="#news">the news</a> of the week' }, true);
+                                     { message: 'Read <a href="#news">the news</a> of the week' }, true);
 const todayMarqueeSizeCases = ['-7', '-2', '-1', '1', '2', '3', '5', '7'].map((value) =>
-  ({ value, name: addCase(`today-marquee-size${value}`, 'Marquee', { SpinEdit4: value }, true) }));
+  ({ value, name: addCase(`today-marquee-size${value}`, 'Marquee', { 'font-size': value }, true) }));
 // Today's forms, each with the names it gives the page.
 const todaysForms = [['no-right-click.today', []], ['expanding-window.today', []],
                      ['browser-information.today', []], ['write-and-slide.today', []], ['marquee.today', []]];
@@ -184,8 +184,8 @@ const pretend = (agent, brands) => [(agent, brands) => {
 // A CR in the address list is a line break like any other.
 const randomEntries = hostileValues.flatMap((v) => `page/${v}`.split('\r'));
 const randomHostileCase = addCase('random-hostile', 'Random Page',
-                                  { Memo1: ['', ...randomEntries, '   ', ''].join('\n') });
-const randomBlankCase = addCase('random-blank', 'Random Page', { Memo1: '\n  \n\t\n' });
+                                  { addresses: ['', ...randomEntries, '   ', ''].join('\n') });
+const randomBlankCase = addCase('random-blank', 'Random Page', { addresses: '\n  \n\t\n' });
 // Filled in once the server's port is known.
 let randomLocalCase, randomForeignCase;
 const foreignPath = '/landing/日本?q=日本&c=€&d=é';
@@ -255,8 +255,8 @@ before(async () => {
   await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
   base = `http://127.0.0.1:${server.address().port}`;
   randomLocalCase = addCase('random-local', 'Random Page',
-                            { Memo1: `${base}/landing/a.html\n${base}/landing/b.html` });
-  randomForeignCase = addCase('random-foreign', 'Random Page', { Memo1: `${base}${foreignPath}` });
+                            { addresses: `${base}/landing/a.html\n${base}/landing/b.html` });
+  randomForeignCase = addCase('random-foreign', 'Random Page', { addresses: `${base}${foreignPath}` });
   writeFileSync(join(listings, 'cases.json'), JSON.stringify(cases));
   writeFileSync(join(listings, 'enter.html'), entered);
   execFileSync(process.env.LISTINGS_TOOL, [listings, join(listings, 'cases.json')]);

@@ -114,8 +114,8 @@ before(async () => {
   base = `http://127.0.0.1:${server.address().port}`;
   const cases = [
     { name: 'random-local.today', script: 'Random Page', today: true,
-      values: { Memo1: `${base}/landing/a.html\n${base}/landing/b.html` } },
-    { name: 'random-empty.today', script: 'Random Page', today: true, values: { Memo1: '' } },
+      values: { addresses: `${base}/landing/a.html\n${base}/landing/b.html` } },
+    { name: 'random-empty.today', script: 'Random Page', today: true, values: { addresses: '' } },
   ];
   writeFileSync(join(listings, 'cases.json'), JSON.stringify(cases));
   execFileSync(process.env.LISTINGS_TOOL, [listings, join(listings, 'cases.json')]);
