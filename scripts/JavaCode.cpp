@@ -82,9 +82,9 @@ QString TextFromUtf8(QByteArrayView utf8) {
   return text;
 }
 
-const std::array<ScriptEntry, 12>& Catalogue() {
+std::span<const ScriptEntry> Catalogue() {
   // clang-format off
-  static const std::array<ScriptEntry, 12> entries = {{
+  static const ScriptEntry entries[] = {
       // position, title, compatibility, values, generator, today's generator, preview enabled,
       // preview file
       {0, "Dynamic Title Bar", "All Browsers",
@@ -126,7 +126,7 @@ const std::array<ScriptEntry, 12>& Catalogue() {
        {text("message", "Message Text", "A great way to get them to see somthing important"),
         number("font-size", "Font Size", -7, 7, 0)},
        GenerateMarquee, GenerateMarqueeToday, true, "preview.html"},
-  }};
+  };
   // clang-format on
   return entries;
 }

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The scripts: the catalogue of the twelve page scripts, the values each takes, and the
+// The scripts: the catalogue of the page scripts, the values each takes, and the
 // generators. A generator is a pure function of its script's values: it puts the lines of the
 // snippet into a listing and knows no window, file or display. The main window reads a panel into
 // values, the command line reads its arguments; both run the same generator.
@@ -17,7 +17,7 @@
 #include <QList>
 #include <QString>
 #include <QStringView>
-#include <array>
+#include <span>
 
 #include "scripts/Listing.h"
 
@@ -117,8 +117,8 @@ struct ScriptEntry {
   QString previewFile;  // relative to the program's folder
 };
 
-// The twelve scripts in chooser order.
-const std::array<ScriptEntry, 12>& Catalogue();
+// The scripts in chooser order, each at its position.
+std::span<const ScriptEntry> Catalogue();
 
 // A script's id for the command line: its title in lower case, words joined by '-'
 // ("dynamic-title-bar").

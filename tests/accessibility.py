@@ -3,19 +3,20 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader finds in the running program, read over AT-SPI.
 
-Chooses each of the twelve scripts by typing its title into the chooser, as a person would, and
+Chooses each of the program's scripts (as its --list --json names them) by typing its title into the chooser, as a person would, and
 walks the main window: the window is a frame, the chosen panel a named group, every focusable
 input has a name, read once (a label it is related to reads the same), every spin edit is a
 spin button with its value and range and a text with its caret and selection, and the chooser's
-list holds the twelve titles, and the "For today's browsers" box that shows stands on the
+list holds their titles, and the "For today's browsers" box that shows stands on the
 panel that shows, for this client that has listened since the start; Random Page's address list
 reads as its text. Then Generate Code opens the Source Code window, whose listing must
 be named and readable too: its whole text, its length and its lines; and this client, listening
 since the start as a screen reader does, hears what is typed into it and where the caret goes.
 Exits non-zero after the walk if anything failed, naming it all.
-    accessibility.py PROGRAM_NAME
+    accessibility.py PROGRAM_NAME PROGRAM
 """
 
+import json
 import subprocess
 import sys
 import time
@@ -24,9 +25,9 @@ import pyatspi
 from gi.repository import GLib
 
 TITLE = "Vantrel - Snippetron II"
-SCRIPTS = ["Dynamic Title Bar", "Week Day Image", "Date and Time Stamp", "No Right Click",
-           "Expanding Window", "Random Page", "Browser Information", "Referrer",
-           "Write and Slide", "Confirm Entry", "Welcome Cookie", "Marquee"]
+# The scripts' titles in the chooser's order, as the program lists them.
+SCRIPTS = [script["title"] for script in json.loads(subprocess.run(
+    [sys.argv[2], "--list", "--json"], capture_output=True, text=True, check=True).stdout)["scripts"]]
 ADDRESS_LIST = "Addresses, each URL on a new line"
 INPUTS = {pyatspi.ROLE_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_COMBO_BOX,
           pyatspi.ROLE_LIST, pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX}

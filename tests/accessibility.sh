@@ -21,4 +21,4 @@ cp "$program" "$work/app/SnippetronII"
 # Qt joins the accessibility bus without waiting for a screen reader to ask for it.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/app/SnippetronII" &
 pids+=($!)
-/usr/bin/python3 "$(dirname "$0")/accessibility.py" SnippetronII
+/usr/bin/python3 "$(dirname "$0")/accessibility.py" SnippetronII "$work/app/SnippetronII"

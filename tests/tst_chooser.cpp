@@ -35,8 +35,8 @@ class ChooserTest : public QObject {
     QCOMPARE(chooser()->Text(), QString("Dynamic Title Bar"));
     QCOMPARE(chooser()->ItemIndex(), -1);
     QCOMPARE(visiblePanels(), QList<int>{0});
-    QCOMPARE(chooser()->count(), 12);
-    QCOMPARE(chooser()->maxVisibleItems(), 12);
+    QCOMPARE(chooser()->count(), int(Catalogue().size()));
+    QCOMPARE(chooser()->maxVisibleItems(), int(Catalogue().size()));  // every title at once
     for (const ScriptEntry& entry : Catalogue())
       QCOMPARE(chooser()->itemText(entry.position), entry.title);
   }

@@ -261,7 +261,7 @@ class LayoutTest : public QObject {
   // right edge; unticked, each names its own again.
   void compatibilityLabelsFollowTheBrowsersChoice() {
     for (bool today : {true, false}) {
-      // Any panel's box ticks or unticks all twelve.
+      // Any panel's box ticks or unticks them all.
       (Form2->controlsOf(Catalogue()[today ? 4 : 11]).todayBox)->click();
       for (const ScriptEntry& entry : Catalogue()) {
         QCOMPARE((Form2->controlsOf(entry).todayBox)->Checked(), today);

@@ -3,6 +3,7 @@
 // The generators through the main window: each snippet at its panel's defaults, byte for byte as
 // saved, the form the check box chooses, and how a panel's controls become its values.
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "TestMain.h"
@@ -64,13 +65,14 @@ class ScriptsTest : public QObject {
         GeneratorFor(entry, today)(DefaultValues(entry), listing);
         QVERIFY2(savedBytes(listing) == golden, qPrintable(entry.title));
 
-        Form2->generate(Catalogue()[(entry.position + 1) % 12], !today);  // it must not remain
+        Form2->generate(Catalogue()[(entry.position + 1) % Catalogue().size()], !today);  // it must not remain
         Form2->generate(entry, today);
         QTemporaryDir dir;
         lines().SaveToFile(dir.filePath("out.html"));
         QVERIFY2(fileBytes(dir.filePath("out.html")) == golden, qPrintable(entry.title));
       }
-    QCOMPARE(forms, 24);  // every script in both forms
+    // Every golden listing was compared: one for each form of each script.
+    QCOMPARE(forms, QDir(TEST_DATA_DIR).entryList({"*.html"}, QDir::Files).size());
   }
 
   // Generate Code gives the form the check box chooses, on every panel; today's form differs from

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Today's forms of all twelve scripts on a page of a careful site, in Debian's Chromium and
+// Today's forms of all the scripts on a page of a careful site, in Debian's Chromium and
 // Firefox ESR: served with the policy of hashes only that each listing's own instructions give
 // (script-src with those hashes, object-src 'none', Trusted Types required), each does its job
 // with no policy violation, no page error and no console error; axe finds nothing in the page
