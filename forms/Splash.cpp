@@ -31,22 +31,22 @@ void TForm1::setClockHook(std::function<Clock::time_point()> hook) {
 TForm1::TForm1()
     : Form(Application::title(), 397, 126, Border::None,
            QApplication::palette().color(QPalette::Button), windowFont(11)) {
-  Image1 = new Image(this, ":/splash.jpg", 1, 1);
+  picture = new Image(this, ":/splash.jpg", 1, 1);
   // The timer waits for the main window: started now, it could fire inside the wait for the
   // first paint, before there is a window to hand over to.
-  Timer1 = new Timer(this, kShownFor, false);
-  Image1->OnClick = [this] { Image1Click(); };
-  Timer1->OnTimer = [this] { Timer1Timer(); };
+  handOverTimer = new Timer(this, kShownFor, false);
+  picture->OnClick = [this] { PictureClick(); };
+  handOverTimer->OnTimer = [this] { ShownLongEnough(); };
 }
 
-void TForm1::Image1Click() {
+void TForm1::PictureClick() {
   if (mainWindowExists_)
     handOver();
   else
     clickedEarly_ = true;
 }
 
-void TForm1::Timer1Timer() {
+void TForm1::ShownLongEnough() {
   handOver();
 }
 
@@ -69,12 +69,12 @@ bool TForm1::event(QEvent* e) {
 void TForm1::startTimerForTheRest() {
   if (!mainWindowExists_ || !firstPainted_ || !isVisible()) return;
   const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(now() - *firstPainted_);
-  Timer1->setInterval(int(std::max<qint64>(0, kShownFor - shown.count())));
-  Timer1->setEnabled(true);
+  handOverTimer->setInterval(int(std::max<qint64>(0, kShownFor - shown.count())));
+  handOverTimer->setEnabled(true);
 }
 
 void TForm1::handOver() {
   Form2->show();
   hide();
-  Timer1->setEnabled(false);
+  handOverTimer->setEnabled(false);
 }

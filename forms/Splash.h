@@ -17,11 +17,11 @@ class TForm1 : public platform::Form {
  public:
   TForm1();
 
-  platform::Image* Image1;
-  platform::Timer* Timer1;
+  platform::Image* picture;        // a click on it hands over
+  platform::Timer* handOverTimer;  // counts what is left of the 2500 ms
 
-  void Image1Click();
-  void Timer1Timer();
+  void PictureClick();
+  void ShownLongEnough();
 
   // From now on the main window exists: a click that came before hands over at once, else the
   // timer counts what is left of the 2500 ms since the first paint.

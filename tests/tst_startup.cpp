@@ -37,7 +37,7 @@ class PaintCounter : public QObject {
 bool noTimerRuns(TForm1* splash) {
   for (const QTimer* timer : splash->findChildren<QTimer*>())
     if (timer->isActive()) return false;
-  return !splash->Timer1->Enabled();
+  return !splash->handOverTimer->Enabled();
 }
 
 class StartupTest : public QObject {
@@ -100,7 +100,7 @@ class StartupTest : public QObject {
   void eachScaleShowsTheDrawingThatFitsIt() {
     QFETCH(qreal, scale);
     QFETCH(int, drawnAt);
-    for (platform::Image* image : {Form1->Image1, Form2->banner}) {
+    for (platform::Image* image : {Form1->picture, Form2->banner}) {
       const QImage drawing = image->pictureFor(scale);
       QCOMPARE(drawing.size(), image->size() * drawnAt);
       QCOMPARE(drawing.devicePixelRatio(), qreal(drawnAt));
@@ -123,7 +123,7 @@ class StartupTest : public QObject {
     QCOMPARE(Form1->windowTitle(), QString("Vantrel - Snippetron II"));
     QVERIFY(Form1->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(Form1->size(), QSize(397, 126));
-    QCOMPARE(Form1->Image1->geometry(), QRect(1, 1, 396, 125));
+    QCOMPARE(Form1->picture->geometry(), QRect(1, 1, 396, 125));
   }
 
   void timerHandsOverOnce() {
@@ -133,7 +133,7 @@ class StartupTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 5000);
     QVERIFY(clock.elapsed() >= 2000);
     QVERIFY(!Form1->isVisible());
-    QVERIFY(!Form1->Timer1->Enabled());
+    QVERIFY(!Form1->handOverTimer->Enabled());
     QCOMPARE(counter.shows, 1);
   }
 
@@ -147,7 +147,7 @@ class StartupTest : public QObject {
     restart(false);
     TForm2* mainWindow = std::exchange(Form2, nullptr);  // as while it is being built
     QVERIFY(noTimerRuns(Form1));
-    QTest::mouseClick(Form1->Image1, Qt::LeftButton);
+    QTest::mouseClick(Form1->picture, Qt::LeftButton);
     QVERIFY(Form1->isVisible());
     QVERIFY(noTimerRuns(Form1));
     Form2 = mainWindow;
@@ -159,8 +159,8 @@ class StartupTest : public QObject {
     sinceShown.start();
     restart(false);
     Form1->allowHandOver();
-    QTRY_VERIFY(Form1->Timer1->Enabled());  // from the first paint, if it is still to come
-    const int left = Form1->Timer1->Interval();
+    QTRY_VERIFY(Form1->handOverTimer->Enabled());  // from the first paint, if it is still to come
+    const int left = Form1->handOverTimer->Interval();
     QVERIFY2(left <= 2500 && left >= 2500 - sinceShown.elapsed(),
              qPrintable(QString::number(left)));
   }
@@ -194,8 +194,8 @@ class StartupTest : public QObject {
     Form1->repaint();
     now += std::chrono::milliseconds(building - building / 2);
     Form1->allowHandOver();
-    QVERIFY(Form1->Timer1->Enabled());
-    QCOMPARE(Form1->Timer1->Interval(), left);
+    QVERIFY(Form1->handOverTimer->Enabled());
+    QCOMPARE(Form1->handOverTimer->Interval(), left);
     QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 5000);
     QVERIFY(!Form1->isVisible());
     QCOMPARE(counter.shows, 1);
@@ -205,7 +205,7 @@ class StartupTest : public QObject {
     restart();
     QTest::mouseClick(Form1, Qt::LeftButton, {}, QPoint(0, 0));  // the strip beside the picture
     QVERIFY(!Form2->isVisible());
-    QTest::mouseClick(Form1->Image1, Qt::LeftButton);
+    QTest::mouseClick(Form1->picture, Qt::LeftButton);
     QVERIFY(Form2->isVisible());
     QVERIFY(!Form1->isVisible());
     QVERIFY(noTimerRuns(Form1));  // nothing is left to hand over again

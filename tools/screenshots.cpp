@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
 
   QTimer::singleShot(300, [&] {
     save(Form1, folder, "splash");
-    Form1->Image1Click();
+    Form1->PictureClick();
     for (const ScriptEntry& entry : Catalogue()) {
       Form2->Scripts->setCurrentIndex(entry.position);
       emit Form2->Scripts->activated(entry.position);
