@@ -160,6 +160,15 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
   controls.todayBox = todayBox(panel);
   layout.generateFirst ? addPreview() : addGenerate();
 
+  controls.inputs = addValues(panel, entry, layout);
+  for (const PanelNote& note : layout.notes)
+    new Label(panel, note.text, note.bounds, note.descriptionFont ? windowFont(13) : normalFont());
+  return controls;
+}
+
+QList<QWidget*> TForm2::addValues(Panel* panel, const ScriptEntry& entry,
+                                  const PanelLayout& layout) {
+  // The inputs first, in their tab order, then their captions.
   QHash<QLatin1StringView, QWidget*> inputs;
   for (const ValuePlace& place : layout.values) {
     const ScriptValue* value = ValueNamed(entry, place.valueId);
@@ -177,13 +186,12 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
     caption->setObjectName(value.id + QLatin1String("-caption"));
     caption->setFocusControl(inputs[value.id], value.caption);
   }
-  for (const PanelNote& note : layout.notes)
-    new Label(panel, note.text, note.bounds, note.descriptionFont ? windowFont(13) : normalFont());
+  QList<QWidget*> inOrder;
   for (const ScriptValue& value : entry.values) {
     Q_ASSERT(inputs.contains(value.id));  // every value has its place
-    controls.inputs << inputs[value.id];
+    inOrder << inputs[value.id];
   }
-  return controls;
+  return inOrder;
 }
 
 QWidget* TForm2::addInput(Panel* panel, const ScriptValue& value, Bounds bounds) {

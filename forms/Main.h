@@ -92,6 +92,10 @@ class TForm2 : public platform::Form {
   // and captions and its notes, as its layout places them.
   ScriptControls addPanel(const ScriptEntry& entry, const PanelLayout& layout);
   void addChooser();
+  // The controls of the script's values where the layout places them, with their captions, in
+  // the order of the values in the catalogue.
+  QList<QWidget*> addValues(platform::Panel* panel, const ScriptEntry& entry,
+                            const PanelLayout& layout);
   QWidget* addInput(platform::Panel* panel, const ScriptValue& value, platform::Bounds bounds);
   void bindButtons();
   std::span<const ScriptEntry> catalogue_;
