@@ -71,9 +71,9 @@ class TForm2 : public platform::Form {
   // its panel's values, then shows the Source Code window.
   void GenerateCodeClick(const ScriptEntry& entry);
   // Every Preview button runs its script's generator, saves the listing as this window's own
-  // form of the script's preview file ("preview-<mark>.html", PreviewFiles), clears the listing
-  // and opens the file in the browser. A failed save stops it there: the listing keeps the lines
-  // and no browser starts.
+  // form of the script's preview file ("preview-<mark>.html", PreviewFiles), opens the file in
+  // the browser, and then clears the listing. A failed save stops it there, and so does a browser
+  // that did not start: the listing keeps its lines, to be saved.
   void PreviewClick(const ScriptEntry& entry);
   // The folder for the script's preview file: for a program run where it was built, its own
   // folder (or its images folder) where the user may write there and no one else may; else, and
