@@ -10,60 +10,22 @@
 import { after, afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { basename, delimiter, dirname, join } from 'node:path';
+import { basename, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
 import { ESLint } from 'eslint';
 import js from '@eslint/js';
 import globals from 'globals';
+import { chromiumArguments, engines, environment, findOnPath } from './browsers.mjs';
 import { installClock } from './clock.mjs';
 
 const listings = mkdtempSync(join(tmpdir(), 'snippets-'));
 const images = process.env.IMAGES_FOLDER;
-const isRoot = process.getuid?.() === 0;
 let server;
 let base;
 
-function findOnPath(...names) {
-  for (const name of names)
-    for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-      const candidate = join(folder, name);
-      try {
-        accessSync(candidate, constants.X_OK);
-        return candidate;
-      } catch {}
-    }
-  throw new Error(`none of ${names.join(', ')} is on PATH`);
-}
-
-// Both browsers run in UTC, so the dates the snippets write are the same everywhere.
-const environment = { ...process.env, TZ: 'UTC' };
-const chromiumArguments = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                           '--disable-component-update', '--disable-sync', ...(isRoot ? ['--no-sandbox'] : [])];
-const engines = [
-  {
-    name: 'Chromium',
-    launch: (options = {}) => puppeteer.launch({
-      browser: 'chrome',
-      executablePath: findOnPath('chromium', 'chromium-browser', 'google-chrome'),
-      env: environment,
-      args: chromiumArguments,
-      ...options,
-    }),
-  },
-  {
-    name: 'Firefox',
-    launch: (options = {}) => puppeteer.launch({
-      browser: 'firefox',
-      executablePath: findOnPath('firefox-esr', 'firefox'),
-      env: environment,
-      ...options,
-    }),
-  },
-];
 
 // The typed values of every text input: text that breaks a literal or the script around it,
 // accents, short Western texts that browsers guess the wrong encoding for when they are bytes,

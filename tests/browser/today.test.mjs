@@ -10,51 +10,31 @@
 import { after, afterEach, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { basename, delimiter, dirname, join } from 'node:path';
+import { basename, dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
 import { ESLint } from 'eslint';
 import js from '@eslint/js';
 import globals from 'globals';
+import { engines, findOnPath } from './browsers.mjs';
 import { installClock } from './clock.mjs';
 
 const listings = mkdtempSync(join(tmpdir(), 'today-'));
 const images = process.env.IMAGES_FOLDER;
-const isRoot = process.getuid?.() === 0;
 const axeSource = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 let server;
 let base;
 
-function findOnPath(...names) {
-  for (const name of names)
-    for (const folder of (process.env.PATH ?? '').split(delimiter)) {
-      const candidate = join(folder, name);
-      try {
-        accessSync(candidate, constants.X_OK);
-        return candidate;
-      } catch {}
-    }
-  throw new Error(`none of ${names.join(', ')} is on PATH`);
-}
 
-const environment = { ...process.env, TZ: 'UTC' };
-const engines = [
-  ['Chromium', () => puppeteer.launch({
-    browser: 'chrome', executablePath: findOnPath('chromium', 'chromium-browser', 'google-chrome'), env: environment,
-    args: ['--disable-gpu', '--no-first-run', '--disable-background-networking', '--disable-component-update',
-           '--disable-sync', ...(isRoot ? ['--no-sandbox'] : [])],
-  })],
-  ['Firefox', () => puppeteer.launch({ browser: 'firefox', executablePath: findOnPath('firefox-esr', 'firefox'),
-                                      env: environment })],
-];
-
-const ids = ['dynamic-title-bar', 'week-day-image', 'date-and-time-stamp', 'no-right-click', 'expanding-window',
-             'random-page', 'browser-information', 'referrer', 'write-and-slide', 'confirm-entry',
-             'welcome-cookie', 'marquee'];
+// Every script's today's form, as the program's generators write them (its listings tool, which
+// names each by its script's id).
+execFileSync(process.env.LISTINGS_TOOL, [listings]);
+const ids = readdirSync(listings).filter((file) => file.endsWith('.today.html'))
+  .map((file) => file.slice(0, -'.today.html'.length)).sort();
+if (ids.length === 0) throw new Error("the listings tool wrote no today's form");
 const listingOf = (name) => readFileSync(join(listings, `${name}.html`), 'latin1');
 
 // The policy line the listing's instructions give, and its hashes.
@@ -299,7 +279,7 @@ function controlVisibility() {
   window.setTimeout = (callback, ...rest) => later((...args) => { window.timerRuns++; callback(...args); }, ...rest);
 }
 
-for (const [engine, launch] of engines)
+for (const { name: engine, launch } of engines)
   describe(engine, () => {
     let browser;
     const opened = [];
