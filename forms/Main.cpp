@@ -217,6 +217,10 @@ QWidget* TForm2::addInput(Panel* panel, const ScriptValue& value, Bounds bounds)
     }
   }
   input->setObjectName(value.id);
+  // Addresses, links and font names read left to right whatever the language of the window.
+  if (value.kind == ValueKind::Link || value.kind == ValueKind::Font ||
+      value.kind == ValueKind::Lines)
+    input->setLayoutDirection(Qt::LeftToRight);
   return input;
 }
 

@@ -9,6 +9,9 @@
 namespace platform {
 
 CodeView::CodeView(QWidget* parent, Bounds bounds, const QFont& font) : TextView(parent, bounds) {
+  // Code reads left to right in every language: the view is laid out so (its scroll bar on the
+  // right) even where the application runs right to left.
+  setLayoutDirection(Qt::LeftToRight);
   setWrapMode(WrapNone);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
