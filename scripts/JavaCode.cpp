@@ -85,44 +85,44 @@ QString TextFromUtf8(QByteArrayView utf8) {
 std::span<const ScriptEntry> Catalogue() {
   // clang-format off
   static const ScriptEntry entries[] = {
-      // position, title, compatibility, values, generator, today's generator, preview enabled,
+      // position, id, title, compatibility, values, generator, today's generator, preview enabled,
       // preview file
-      {0, "Dynamic Title Bar", "All Browsers",
+      {0, L("dynamic-title-bar"), "Dynamic Title Bar", "All Browsers",
        {text("message-1", "Message 1", "Message 1"), text("message-2", "Message 2", "Message 2"),
         text("message-3", "Message 3", "Message 3"), text("message-4", "Message 4", "Message 4"),
         number("speed", "Speed (higher = slower)", 0, 0, 200)},
        GenerateDynamicTitleBar, GenerateDynamicTitleBarToday, true, "preview.html"},
-      {1, "Week Day Image", "All Browsers", {},
+      {1, L("week-day-image"), "Week Day Image", "All Browsers", {},
        GenerateWeekDayImage, GenerateWeekDayImageToday, true, "images/preview.html"},
-      {2, "Date and Time Stamp", "All Browsers",
+      {2, L("date-and-time-stamp"), "Date and Time Stamp", "All Browsers",
        {font("date-font", "Font for date", "Arial"), number("date-size", "Size for date", -7, 7, 2),
         font("time-font", "Font for time", "Arial"), number("time-size", "Size for time", -7, 7, 0)},
        GenerateDateTimeStamp, GenerateDateTimeStampToday, true, "preview.html"},
-      {3, "No Right Click", "Internet Explorer",
+      {3, L("no-right-click"), "No Right Click", "Internet Explorer",
        {text("message", "Text to display on right click",
              "Sorry, you do not have permission to right click")},
        GenerateNoRightClick, GenerateNoRightClickToday, true, "preview.html"},
-      {4, "Expanding Window", "Best With Internet Explorer",
+      {4, L("expanding-window"), "Expanding Window", "Best With Internet Explorer",
        {link("url", "URL of link", "enter.html"),
         text("link-text", "Text for link", "Click here to enter")},
        GenerateExpandingWindow, GenerateExpandingWindowToday, true, "preview.html"},
-      {5, "Random Page", "All Browsers",
+      {5, L("random-page"), "Random Page", "All Browsers",
        {lines("addresses", "Addresses, each URL on a new line",
               "https://www.example.com/\nhttps://www.example.org/news/today.html")},
        GenerateRandomPage, GenerateRandomPageToday, true, "preview.html"},
-      {6, "Browser Information", "All Browsers", {},
+      {6, L("browser-information"), "Browser Information", "All Browsers", {},
        GenerateBrowserInformation, GenerateBrowserInformationToday, true, "preview.html"},
-      {7, "Referrer", "All Browsers", {},
+      {7, L("referrer"), "Referrer", "All Browsers", {},
        GenerateReferrer, GenerateReferrerToday, false, "preview.html"},
-      {8, "Write and Slide", "All Browsers",
+      {8, L("write-and-slide"), "Write and Slide", "All Browsers",
        {text("text", "Text to slide", "My cool website")},
        GenerateWriteAndSlide, GenerateWriteAndSlideToday, true, "preview.html"},
-      {9, "Confirm Entry", "All Browsers",
+      {9, L("confirm-entry"), "Confirm Entry", "All Browsers",
        {text("question", "Message box to say?", "Do you wish to continue?")},
        GenerateConfirmEntry, GenerateConfirmEntryToday, true, "preview.html"},
-      {10, "Welcome Cookie", "All Browsers", {},
+      {10, L("welcome-cookie"), "Welcome Cookie", "All Browsers", {},
        GenerateWelcomeCookie, GenerateWelcomeCookieToday, true, "preview.html"},
-      {11, "Marquee", "Best in Internet Explorer",
+      {11, L("marquee"), "Marquee", "Best in Internet Explorer",
        {text("message", "Message Text", "A great way to get them to see somthing important"),
         number("font-size", "Font Size", -7, 7, 0)},
        GenerateMarquee, GenerateMarqueeToday, true, "preview.html"},
@@ -132,7 +132,7 @@ std::span<const ScriptEntry> Catalogue() {
 }
 
 QString ScriptId(const ScriptEntry& entry) {
-  return entry.title.toLower().replace(QLatin1Char(' '), QLatin1Char('-'));
+  return entry.id;
 }
 
 const ScriptValue* ValueNamed(const ScriptEntry& entry, QAnyStringView id) {

@@ -28,7 +28,7 @@ enum class ValueKind { Text, Lines, Number, Font, Link };
 
 // One value a script takes, as its panel shows it.
 struct ScriptValue {
-  QLatin1StringView id;  // lower-case words joined by '-', from the panel's caption: "message-1"
+  QLatin1StringView id;  // lower-case words joined by '-', fixed: "message-1"
   QString caption;       // what screen readers call its control
   ValueKind kind;
   int minimum = 0;  // a number's range; minimum == maximum means none
@@ -107,7 +107,9 @@ QString TextFromUtf8(QByteArrayView utf8);
 using Generator = void (*)(const Values& values, Listing& code);
 
 struct ScriptEntry {
-  int position;  // index of the item in the chooser
+  int position;          // index of the item in the chooser
+  QLatin1StringView id;  // the command line's name for it, which a title in another language
+                         // leaves as it is: lower-case words joined by '-' ("dynamic-title-bar")
   QString title;
   QString compatibility;  // where the classic form works
   QList<ScriptValue> values;
@@ -120,8 +122,7 @@ struct ScriptEntry {
 // The scripts in chooser order, each at its position.
 std::span<const ScriptEntry> Catalogue();
 
-// A script's id for the command line: its title in lower case, words joined by '-'
-// ("dynamic-title-bar").
+// A script's id for the command line, as the catalogue gives it ("dynamic-title-bar").
 QString ScriptId(const ScriptEntry& entry);
 
 // The script's value by that id, or null where it takes none of that id.

@@ -25,8 +25,8 @@ QList<ScriptEntry> withBackToTop() {
   QList<ScriptEntry> catalogue(Catalogue().begin(), Catalogue().end());
   const ScriptValue linkText{QLatin1StringView("link-text"), "Text of the link", ValueKind::Text,
                              0, 0, "Back to top"};
-  catalogue.append({int(catalogue.size()), "Back to Top", "All Browsers", {linkText},
-                    GenerateBackToTop, nullptr, true, "preview.html"});
+  catalogue.append({int(catalogue.size()), QLatin1StringView("back-to-top"), "Back to Top",
+                    "All Browsers", {linkText}, GenerateBackToTop, nullptr, true, "preview.html"});
   return catalogue;
 }
 
