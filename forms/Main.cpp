@@ -65,14 +65,8 @@ CheckBox* todayBox(Panel* panel) {
 // The compatibility label of every panel while today's forms are chosen.
 const QString todaysBrowsersLabel = QStringLiteral("Today's browsers");
 
-// Where the compatibility label starts, so that it ends near the panel's right edge.
-int compatibilityLeft(const QString& text) {
-  if (text == todaysBrowsersLabel) return 262;
-  if (text == "Internet Explorer") return 272;
-  if (text == "Best With Internet Explorer") return 224;
-  if (text == "Best in Internet Explorer") return 232;
-  return 288;  // "All Browsers"
-}
+// Where the compatibility label starts while today's forms are chosen.
+constexpr int todaysBrowsersLeft = 262;
 
 // Copies the files of the folder (but no preview of the name) into the private folder, each
 // where the copy is missing or differs, so a preview there finds what it finds beside the
@@ -139,7 +133,7 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
   ScriptControls controls{
       panel,
       new Label(panel, heading, 8, 8, windowFont(13, true)),
-      new Label(panel, entry.compatibility, compatibilityLeft(entry.compatibility), 10,
+      new Label(panel, entry.compatibility, layout.compatibilityLeft, 10,
                 windowFont(11, false, true)),
       new Label(panel, layout.description, {16, 32, 337, layout.descriptionHeight}, windowFont(13)),
       nullptr,
@@ -256,10 +250,9 @@ void TForm2::TodayBoxClick(CheckBox* clicked) {
     const ScriptControls& controls = controlsOf(entry);
     controls.todayBox->setChecked(today);
     Label* label = controls.compatibilityLabel;
-    const QString& text = today ? todaysBrowsersLabel : entry.compatibility;
-    label->setText(text);
+    label->setText(today ? todaysBrowsersLabel : entry.compatibility);
     label->adjustSize();
-    label->move(scaled(compatibilityLeft(text)), label->y());
+    label->move(scaled(today ? todaysBrowsersLeft : LayoutOf(entry).compatibilityLeft), label->y());
   }
 }
 

@@ -51,7 +51,7 @@ const QList<PanelLayout>& layouts() {
        "is NOT fool-proof !! ",
        81,
        {{L("message"), {24, 152, 321, 21}, "Text to display on right click", {16, 136}}},
-       {}},
+       {}, false, false, 272},
       {L("expanding-window"),
        "Opens a small window then expands it vertically and horizontally to fill the screen with "
        "the new web page. Netscape users will not get any errors, the window simply opens the new "
@@ -59,7 +59,7 @@ const QList<PanelLayout>& layouts() {
        73,
        {{L("url"), {16, 120, 161, 21}, "URL of Link", {16, 104}},
         {L("link-text"), {192, 120, 161, 21}, "Text for link", {192, 104}}},
-       {}},
+       {}, false, false, 224},
       {L("random-page"),
        "An easy way to instantly send the visitor to a random HTML page. Just enter the random "
        "pages you want to use, and you're done! When they open the page with this script - they "
@@ -108,7 +108,7 @@ const QList<PanelLayout>& layouts() {
        73,
        {{L("message"), {24, 128, 273, 21}, "Message Text", {16, 112}},
         {L("font-size"), {312, 128, 41, 22}, "Font Size", {312, 112}}},
-       {}},
+       {}, false, false, 232},
   };
   // clang-format on
   return table;

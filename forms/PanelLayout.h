@@ -43,6 +43,9 @@ struct PanelLayout {
   bool generateFirst = false;
   // The heading shows the title followed by a blank.
   bool headingEndsInBlank = false;
+  // Where the classic form's compatibility label starts, so that it ends near the panel's right
+  // edge.
+  int compatibilityLeft = 288;
 };
 
 // The script's panel: its row of the table, or values stacked one under the other.
