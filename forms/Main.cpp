@@ -23,6 +23,11 @@ TForm2* Form2 = nullptr;
 
 namespace {
 
+// A title, compatibility label or caption of the catalogue, in the user's language.
+QString shown(const QString& catalogueText) {
+  return QCoreApplication::translate("Catalogue", catalogueText.toUtf8().constData());
+}
+
 const QFont& normalFont() {
   static const QFont font = windowFont(11);
   return font;
@@ -116,10 +121,10 @@ TForm2::TForm2(std::span<const ScriptEntry> catalogue)
 }
 
 void TForm2::addChooser() {
-  Scripts = new ComboBox(this, catalogue_.front().title, {248, 8, 137, 21});
+  Scripts = new ComboBox(this, shown(catalogue_.front().title), {248, 8, 137, 21});
   Scripts->setObjectName(QStringLiteral("scripts"));
   QStringList titles;
-  for (const ScriptEntry& entry : catalogue_) titles << entry.title;
+  for (const ScriptEntry& entry : catalogue_) titles << shown(entry.title);
   Scripts->setItems(titles);
   Scripts->setMaxVisibleItems(titles.size());
   nameControl(Scripts, "Script");
@@ -128,12 +133,13 @@ void TForm2::addChooser() {
 TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLayout& layout) {
   Panel* panel = new Panel(this, {8, 48, 369, 233});
   panel->setObjectName(ScriptId(entry));
-  nameControl(panel, entry.title);
-  const QString heading = layout.headingEndsInBlank ? entry.title + ' ' : entry.title;
+  const QString title = shown(entry.title);
+  nameControl(panel, title);
+  const QString heading = layout.headingEndsInBlank ? title + ' ' : title;
   ScriptControls controls{
       panel,
       new Label(panel, heading, 8, 8, windowFont(13, true)),
-      new Label(panel, entry.compatibility, layout.compatibilityLeft, 10,
+      new Label(panel, shown(entry.compatibility), layout.compatibilityLeft, 10,
                 windowFont(11, false, true)),
       new Label(panel, layout.description, {16, 32, 337, layout.descriptionHeight}, windowFont(13)),
       nullptr,
@@ -172,13 +178,13 @@ QList<QWidget*> TForm2::addValues(Panel* panel, const ScriptEntry& entry,
   for (const ValuePlace& place : layout.values) {
     const ScriptValue& value = *ValueNamed(entry, place.valueId);
     if (place.caption.isEmpty()) {
-      nameControl(inputs[value.id], value.caption);
+      nameControl(inputs[value.id], shown(value.caption));
       continue;
     }
     auto* caption =
         new Label(panel, place.caption, place.captionAt.x(), place.captionAt.y(), normalFont());
     caption->setObjectName(value.id + QLatin1String("-caption"));
-    caption->setFocusControl(inputs[value.id], value.caption);
+    caption->setFocusControl(inputs[value.id], shown(value.caption));
   }
   QList<QWidget*> inOrder;
   for (const ScriptValue& value : entry.values) {
@@ -241,7 +247,7 @@ void TForm2::HideAllPanels() {
 void TForm2::ShowSelectedPanel() {
   const QString selected = Scripts->selectedItemText();
   for (const ScriptEntry& entry : catalogue_)
-    if (selected == entry.title) controlsOf(entry).panel->setVisible(true);
+    if (selected == shown(entry.title)) controlsOf(entry).panel->setVisible(true);
 }
 
 void TForm2::TodayBoxClick(CheckBox* clicked) {
@@ -250,7 +256,7 @@ void TForm2::TodayBoxClick(CheckBox* clicked) {
     const ScriptControls& controls = controlsOf(entry);
     controls.todayBox->setChecked(today);
     Label* label = controls.compatibilityLabel;
-    label->setText(today ? todaysBrowsersLabel : entry.compatibility);
+    label->setText(today ? todaysBrowsersLabel : shown(entry.compatibility));
     label->adjustSize();
     label->move(scaled(today ? todaysBrowsersLeft : LayoutOf(entry).compatibilityLeft), label->y());
   }
@@ -266,7 +272,7 @@ namespace {
 [[noreturn]] void refuse(const ScriptValue& value) {
   throw Error(QStringLiteral("\"%1\" holds a NUL character, which no page can carry. Remove it "
                              "and try again.")
-                  .arg(value.caption));
+                  .arg(shown(value.caption)));
 }
 
 QString typed(const ScriptValue& value, const QString& text) {

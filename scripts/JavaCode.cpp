@@ -11,20 +11,20 @@ using K = ValueKind;
 using L = QLatin1StringView;
 
 ScriptValue text(const char* id, const char* caption, const char* byDefault) {
-  return {L(id), QString::fromLatin1(caption), K::Text, 0, 0, QString::fromLatin1(byDefault)};
+  return {L(id), QString::fromUtf8(caption), K::Text, 0, 0, QString::fromUtf8(byDefault)};
 }
 ScriptValue number(const char* id, const char* caption, int minimum, int maximum, int byDefault) {
-  return {L(id),   QString::fromLatin1(caption), K::Number, minimum,
+  return {L(id),   QString::fromUtf8(caption), K::Number, minimum,
           maximum, QString::number(byDefault)};
 }
 ScriptValue font(const char* id, const char* caption, const char* byDefault) {
-  return {L(id), QString::fromLatin1(caption), K::Font, 0, 0, QString::fromLatin1(byDefault)};
+  return {L(id), QString::fromUtf8(caption), K::Font, 0, 0, QString::fromUtf8(byDefault)};
 }
 ScriptValue link(const char* id, const char* caption, const char* byDefault) {
-  return {L(id), QString::fromLatin1(caption), K::Link, 0, 0, QString::fromLatin1(byDefault)};
+  return {L(id), QString::fromUtf8(caption), K::Link, 0, 0, QString::fromUtf8(byDefault)};
 }
 ScriptValue lines(const char* id, const char* caption, const char* byDefault) {
-  return {L(id), QString::fromLatin1(caption), K::Lines, 0, 0, QString::fromLatin1(byDefault)};
+  return {L(id), QString::fromUtf8(caption), K::Lines, 0, 0, QString::fromUtf8(byDefault)};
 }
 
 // Writes the UTF-8 as UTF-16 from out on, which has room for one unit a byte, and returns where
@@ -86,45 +86,76 @@ std::span<const ScriptEntry> Catalogue() {
   // clang-format off
   static const ScriptEntry entries[] = {
       // position, id, title, compatibility, values, generator, today's generator, preview enabled,
-      // preview file
-      {0, L("dynamic-title-bar"), "Dynamic Title Bar", "All Browsers",
-       {text("message-1", "Message 1", "Message 1"), text("message-2", "Message 2", "Message 2"),
-        text("message-3", "Message 3", "Message 3"), text("message-4", "Message 4", "Message 4"),
-        number("speed", "Speed (higher = slower)", 0, 0, 200)},
+      // preview file. The titles, compatibility labels and captions are English here, marked for
+      // translation in the context "Catalogue": the windows show them in the user's language.
+      {0, L("dynamic-title-bar"),
+       QT_TRANSLATE_NOOP("Catalogue", "Dynamic Title Bar"),
+       QT_TRANSLATE_NOOP("Catalogue", "All Browsers"),
+       {text("message-1", QT_TRANSLATE_NOOP("Catalogue", "Message 1"), "Message 1"),
+        text("message-2", QT_TRANSLATE_NOOP("Catalogue", "Message 2"), "Message 2"),
+        text("message-3", QT_TRANSLATE_NOOP("Catalogue", "Message 3"), "Message 3"),
+        text("message-4", QT_TRANSLATE_NOOP("Catalogue", "Message 4"), "Message 4"),
+        number("speed", QT_TRANSLATE_NOOP("Catalogue", "Speed (higher = slower)"), 0, 0, 200)},
        GenerateDynamicTitleBar, GenerateDynamicTitleBarToday, true, "preview.html"},
-      {1, L("week-day-image"), "Week Day Image", "All Browsers", {},
+      {1, L("week-day-image"),
+       QT_TRANSLATE_NOOP("Catalogue", "Week Day Image"),
+       QT_TRANSLATE_NOOP("Catalogue", "All Browsers"), {},
        GenerateWeekDayImage, GenerateWeekDayImageToday, true, "images/preview.html"},
-      {2, L("date-and-time-stamp"), "Date and Time Stamp", "All Browsers",
-       {font("date-font", "Font for date", "Arial"), number("date-size", "Size for date", -7, 7, 2),
-        font("time-font", "Font for time", "Arial"), number("time-size", "Size for time", -7, 7, 0)},
+      {2, L("date-and-time-stamp"),
+       QT_TRANSLATE_NOOP("Catalogue", "Date and Time Stamp"),
+       QT_TRANSLATE_NOOP("Catalogue", "All Browsers"),
+       {font("date-font", QT_TRANSLATE_NOOP("Catalogue", "Font for date"), "Arial"),
+        number("date-size", QT_TRANSLATE_NOOP("Catalogue", "Size for date"), -7, 7, 2),
+        font("time-font", QT_TRANSLATE_NOOP("Catalogue", "Font for time"), "Arial"),
+        number("time-size", QT_TRANSLATE_NOOP("Catalogue", "Size for time"), -7, 7, 0)},
        GenerateDateTimeStamp, GenerateDateTimeStampToday, true, "preview.html"},
-      {3, L("no-right-click"), "No Right Click", "Internet Explorer",
-       {text("message", "Text to display on right click",
+      {3, L("no-right-click"),
+       QT_TRANSLATE_NOOP("Catalogue", "No Right Click"),
+       QT_TRANSLATE_NOOP("Catalogue", "Internet Explorer"),
+       {text("message", QT_TRANSLATE_NOOP("Catalogue", "Text to display on right click"),
              "Sorry, you do not have permission to right click")},
        GenerateNoRightClick, GenerateNoRightClickToday, true, "preview.html"},
-      {4, L("expanding-window"), "Expanding Window", "Best With Internet Explorer",
-       {link("url", "URL of link", "enter.html"),
-        text("link-text", "Text for link", "Click here to enter")},
+      {4, L("expanding-window"),
+       QT_TRANSLATE_NOOP("Catalogue", "Expanding Window"),
+       QT_TRANSLATE_NOOP("Catalogue", "Best With Internet Explorer"),
+       {link("url", QT_TRANSLATE_NOOP("Catalogue", "URL of link"), "enter.html"),
+        text("link-text", QT_TRANSLATE_NOOP("Catalogue", "Text for link"), "Click here to enter")},
        GenerateExpandingWindow, GenerateExpandingWindowToday, true, "preview.html"},
-      {5, L("random-page"), "Random Page", "All Browsers",
-       {lines("addresses", "Addresses, each URL on a new line",
+      {5, L("random-page"),
+       QT_TRANSLATE_NOOP("Catalogue", "Random Page"),
+       QT_TRANSLATE_NOOP("Catalogue", "All Browsers"),
+       {lines("addresses", QT_TRANSLATE_NOOP("Catalogue", "Addresses, each URL on a new line"),
               "https://www.example.com/\nhttps://www.example.org/news/today.html")},
        GenerateRandomPage, GenerateRandomPageToday, true, "preview.html"},
-      {6, L("browser-information"), "Browser Information", "All Browsers", {},
+      {6, L("browser-information"),
+       QT_TRANSLATE_NOOP("Catalogue", "Browser Information"),
+       QT_TRANSLATE_NOOP("Catalogue", "All Browsers"), {},
        GenerateBrowserInformation, GenerateBrowserInformationToday, true, "preview.html"},
-      {7, L("referrer"), "Referrer", "All Browsers", {},
+      {7, L("referrer"),
+       QT_TRANSLATE_NOOP("Catalogue", "Referrer"),
+       QT_TRANSLATE_NOOP("Catalogue", "All Browsers"), {},
        GenerateReferrer, GenerateReferrerToday, false, "preview.html"},
-      {8, L("write-and-slide"), "Write and Slide", "All Browsers",
-       {text("text", "Text to slide", "My cool website")},
+      {8, L("write-and-slide"),
+       QT_TRANSLATE_NOOP("Catalogue", "Write and Slide"),
+       QT_TRANSLATE_NOOP("Catalogue", "All Browsers"),
+       {text("text", QT_TRANSLATE_NOOP("Catalogue", "Text to slide"), "My cool website")},
        GenerateWriteAndSlide, GenerateWriteAndSlideToday, true, "preview.html"},
-      {9, L("confirm-entry"), "Confirm Entry", "All Browsers",
-       {text("question", "Message box to say?", "Do you wish to continue?")},
+      {9, L("confirm-entry"),
+       QT_TRANSLATE_NOOP("Catalogue", "Confirm Entry"),
+       QT_TRANSLATE_NOOP("Catalogue", "All Browsers"),
+       {text("question", QT_TRANSLATE_NOOP("Catalogue", "Message box to say?"),
+             "Do you wish to continue?")},
        GenerateConfirmEntry, GenerateConfirmEntryToday, true, "preview.html"},
-      {10, L("welcome-cookie"), "Welcome Cookie", "All Browsers", {},
+      {10, L("welcome-cookie"),
+       QT_TRANSLATE_NOOP("Catalogue", "Welcome Cookie"),
+       QT_TRANSLATE_NOOP("Catalogue", "All Browsers"), {},
        GenerateWelcomeCookie, GenerateWelcomeCookieToday, true, "preview.html"},
-      {11, L("marquee"), "Marquee", "Best in Internet Explorer",
-       {text("message", "Message Text", "A great way to get them to see somthing important"),
-        number("font-size", "Font Size", -7, 7, 0)},
+      {11, L("marquee"),
+       QT_TRANSLATE_NOOP("Catalogue", "Marquee"),
+       QT_TRANSLATE_NOOP("Catalogue", "Best in Internet Explorer"),
+       {text("message", QT_TRANSLATE_NOOP("Catalogue", "Message Text"),
+             "A great way to get them to see somthing important"),
+        number("font-size", QT_TRANSLATE_NOOP("Catalogue", "Font Size"), -7, 7, 0)},
        GenerateMarquee, GenerateMarqueeToday, true, "preview.html"},
   };
   // clang-format on
