@@ -9,6 +9,7 @@
 #include <sys/xattr.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -27,16 +28,25 @@ QString systemReason(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
-[[noreturn]] void raise(const char* what, const QString& path, const QString& reason) {
-  throw Error(QStringLiteral("%1 \"%2\". %3").arg(QLatin1String(what), shownName(path), reason));
+// Each failure is one sentence, translated whole: the file's or folder's name in place of %1,
+// the system's reason (or what else went wrong) in place of %2.
+const char* const cannotCreateFile = QT_TRANSLATE_NOOP("Files", "Cannot create file \"%1\". %2");
+const char* const cannotWriteFile = QT_TRANSLATE_NOOP("Files", "Cannot write to file \"%1\". %2");
+const char* const cannotCreateFolder =
+    QT_TRANSLATE_NOOP("Files", "Cannot create folder \"%1\". %2");
+const char* const cannotUseFolder = QT_TRANSLATE_NOOP("Files", "Cannot use folder \"%1\". %2");
+const char* const cannotReadFile = QT_TRANSLATE_NOOP("Files", "Cannot read file \"%1\". %2");
+
+[[noreturn]] void raise(const char* sentence, const QString& path, const QString& reason) {
+  throw Error(QCoreApplication::translate("Files", sentence).arg(shownName(path), reason));
 }
 
 [[noreturn]] void cannotCreate(const QString& path, int error) {
-  raise("Cannot create file", path, systemReason(error));
+  raise(cannotCreateFile, path, systemReason(error));
 }
 
 [[noreturn]] void cannotWrite(const QString& path, int error) {
-  raise("Cannot write to file", path, systemReason(error));
+  raise(cannotWriteFile, path, systemReason(error));
 }
 
 // Closes the descriptor on every way out unless it was closed on purpose.
@@ -99,7 +109,7 @@ bool mayFollow(const struct stat& folder, const struct stat& link) {
 
 // What a walk does with a symlink as the path's last part, and with missing folders on the way.
 struct WalkRules {
-  const char* failure;  // "Cannot create file", "Cannot use folder"
+  const char* failure;  // cannotCreateFile, cannotUseFolder
   bool followLastLink;
   bool makeFolders;  // each readable by the user alone from its mkdir
   // A last part that is one of the kernel's own links in /proc (/dev/stdin, /dev/fd/3, a shell's
@@ -203,7 +213,7 @@ class Walk {
         ::openat(folder_.get(), name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (next.get() < 0) {
       if (errno == ENOTDIR && rules_.makeFolders)
-        raise("Cannot create folder", shown(name), systemReason(EEXIST));
+        raise(cannotCreateFolder, shown(name), systemReason(EEXIST));
       fail(errno);
     }
     walked_ = joined(name);
@@ -212,7 +222,7 @@ class Walk {
 
   void makeFolder(const QByteArray& name) {
     if (::mkdirat(folder_.get(), name.constData(), 0700) != 0 && errno != EEXIST)
-      raise("Cannot create folder", shown(name), systemReason(errno));
+      raise(cannotCreateFolder, shown(name), systemReason(errno));
   }
 
   // Replaces the link by its target in what is left to walk, where the rule lets it be followed.
@@ -420,7 +430,7 @@ enum class Readers {
 };
 
 [[noreturn]] void refuseNonFile(const QString& path, mode_t mode) {
-  raise("Cannot create file", path,
+  raise(cannotCreateFile, path,
         S_ISFIFO(mode) ? QStringLiteral("It is a named pipe, not a file.")
                        : QStringLiteral("It is a socket, not a file."));
 }
@@ -438,14 +448,14 @@ Descriptor openInspected(const Place& place, const QString& path, const struct s
   if (fd.get() < 0) fd = open(O_WRONLY);
   if (fd.get() < 0) {
     if (errno == ELOOP)
-      raise("Cannot create file", path,
+      raise(cannotCreateFile, path,
             QStringLiteral("It was replaced by a symbolic link while it was being saved."));
     cannotCreate(path, errno);
   }
   struct stat opened;
   if (::fstat(fd.get(), &opened) != 0) cannotCreate(path, errno);
   if (opened.st_dev != inspected.st_dev || opened.st_ino != inspected.st_ino)
-    raise("Cannot create file", path,
+    raise(cannotCreateFile, path,
           QStringLiteral("It was replaced by another file while it was being saved."));
   ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   return fd;
@@ -505,7 +515,7 @@ void writeRegularInPlace(Descriptor fd, const QString& path, const FileParts& pa
   const QByteArray bytes = gathered(parts);
   const std::optional<QByteArray> old = readWhole(fd.get(), status.st_size);
   if (const int error = reserveRoom(fd.get(), status.st_size, bytes.size()))
-    raise("Cannot write to file", path,
+    raise(cannotWriteFile, path,
           systemReason(error) + QStringLiteral(". The file was not changed."));
   qsizetype written = 0;
   int error = writeAllAt(fd.get(), bytes, &written);
@@ -519,7 +529,7 @@ void writeRegularInPlace(Descriptor fd, const QString& path, const FileParts& pa
   if (written > 0 && old && writeAllAt(fd.get(), *old, &restored) == 0 &&
       ::ftruncate(fd.get(), old->size()) == 0 && ::fsync(fd.get()) == 0)
     written = 0;
-  raise("Cannot write to file", path,
+  raise(cannotWriteFile, path,
         systemReason(error) +
             (written == 0 ? QStringLiteral(". The file was not changed.")
                           : QStringLiteral(". The file is left incomplete: its first %1 bytes "
@@ -595,7 +605,7 @@ void writeAt(const Place& place, const QString& path, const FileParts& bytes, Re
       ::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
   if (!exists && errno != ENOENT) cannotCreate(path, errno);
   if (asked && identityOf(place.folder.get(), exists ? &status : nullptr) != *asked)
-    raise("Cannot create file", path,
+    raise(cannotCreateFile, path,
           QStringLiteral("It changed while you were asked whether to replace it (a file, a "
                          "folder or a link on its way is no longer the one that was there), so "
                          "nothing was written."));
@@ -604,7 +614,7 @@ void writeAt(const Place& place, const QString& path, const FileParts& bytes, Re
   if (S_ISDIR(type)) cannotCreate(path, EISDIR);
   if (S_ISFIFO(type) || S_ISSOCK(type)) refuseNonFile(path, type);
   if (S_ISLNK(type))
-    raise("Cannot create file", path,
+    raise(cannotCreateFile, path,
           QStringLiteral("It is a symbolic link; files here are never written through one."));
   replace(place, path, bytes, readers, status);
 }
@@ -619,7 +629,7 @@ FileParts whole(const QByteArray& bytes) {
 // ---- Private folders ----
 
 [[noreturn]] void cannotUse(const QString& folder, const QString& reason) {
-  raise("Cannot use folder", folder, reason);
+  raise(cannotUseFolder, folder, reason);
 }
 
 // How another user could change what a folder holds: it is not the user's or root's, or others
@@ -712,18 +722,18 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 void writeFile(const QString& path, const FileParts& bytes) {
-  const Place place = Walk(path, {"Cannot create file", true, false}).run();
+  const Place place = Walk(path, {cannotCreateFile, true, false}).run();
   writeAt(place, path, bytes, Readers::AsBefore);
 }
 
 void writeFile(const QString& path, const FileParts& bytes, const FileIdentity& asked) {
-  const Place place = Walk(path, {"Cannot create file", true, false}).run();
+  const Place place = Walk(path, {cannotCreateFile, true, false}).run();
   writeAt(place, path, bytes, Readers::AsBefore, asked);
 }
 
 std::optional<FileIdentity> identify(const QString& path) {
   try {
-    const Place place = Walk(path, {"Cannot create file", true, false}).run();
+    const Place place = Walk(path, {cannotCreateFile, true, false}).run();
     struct stat status;
     const bool exists =
         ::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0;
@@ -735,7 +745,7 @@ std::optional<FileIdentity> identify(const QString& path) {
 }
 
 int openForReading(const QString& path) {
-  const char* failure = "Cannot read file";
+  const char* failure = cannotReadFile;
   const Place place = Walk(path, {failure, true, false, true}).run();
   const int follow = place.kernelLink ? 0 : O_NOFOLLOW;
   Descriptor fd(::openat(place.folder.get(), place.name.constData(),
@@ -754,7 +764,7 @@ int openForReading(const QString& path) {
 
 InPlace writesInPlace(const QString& path) {
   try {
-    const Place place = Walk(path, {"Cannot create file", true, false}).run();
+    const Place place = Walk(path, {cannotCreateFile, true, false}).run();
     struct stat status;
     if (::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
         !S_ISREG(status.st_mode) ||
@@ -781,13 +791,13 @@ QString userCacheFolder(const QString& program) {
 
 PrivateFolder::PrivateFolder(const QString& path, Missing missing)
     : path_(QDir::cleanPath(path)), descriptor_(-1) {
-  const Place place = Walk(path_, {"Cannot use folder", false, missing == Missing::Create}).run();
+  const Place place = Walk(path_, {cannotUseFolder, false, missing == Missing::Create}).run();
   if (missing == Missing::Create) {
     // Nothing is made where another user could take it away.
     checkFoldersFrom(place.folder.get(), QDir::cleanPath(place.shown + QStringLiteral("/..")),
                      place.shown);
     if (::mkdirat(place.folder.get(), place.name.constData(), 0700) != 0 && errno != EEXIST)
-      raise("Cannot create folder", place.shown, systemReason(errno));
+      raise(cannotCreateFolder, place.shown, systemReason(errno));
   }
   descriptor_ = openPrivate(place);
 }
@@ -833,7 +843,7 @@ PrivateFolder PrivateFolder::subfolder(const QString& name, Missing missing) con
   const Place place = placeIn(descriptor_, path_, name);
   if (missing == Missing::Create && ::mkdirat(descriptor_, place.name.constData(), 0700) != 0 &&
       errno != EEXIST)
-    raise("Cannot create folder", place.shown, systemReason(errno));
+    raise(cannotCreateFolder, place.shown, systemReason(errno));
   return PrivateFolder(place.shown, openPrivate(place));
 }
 

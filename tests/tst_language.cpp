@@ -3,21 +3,29 @@
 // The main window shows the catalogue's titles, compatibility labels and captions in the user's
 // language: with a translation installed, the chooser, the panels' headings and labels, and the
 // names a screen reader reads are the translated texts, and choosing a translated title shows its
-// panel. The ids stay as they are.
+// panel. The ids stay as they are. A failure to write a file is translated as one sentence.
 
 #include <QAccessible>
+#include <QTemporaryDir>
 #include <QTranslator>
+#include <cstring>
 
 #include "TestMain.h"
+#include "platform/Error.h"
+#include "platform/Files.h"
 #include "scripts/JavaCode.h"
 
 namespace {
 
-// A translation that puts every text of the catalogue in brackets, and no other.
+// A translation that puts every text of the catalogue in brackets, and gives a failure to
+// create a file as one sentence in another order.
 class Brackets : public QTranslator {
  public:
   bool isEmpty() const override { return false; }
   QString translate(const char* context, const char* source, const char*, int) const override {
+    if (QLatin1String(context) == QLatin1String("Files") &&
+        QLatin1String(source) == QLatin1String("Cannot create file \"%1\". %2"))
+      return QStringLiteral("%2 (file \"%1\" not created)");
     if (QLatin1String(context) != QLatin1String("Catalogue")) return {};
     return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
   }
@@ -95,6 +103,19 @@ class LanguageTest : public QObject {
     emit window_->Scripts->activated(page.position);
     for (const ScriptEntry& entry : Catalogue())
       QCOMPARE(window_->controlsOf(entry).panel->isVisible(), &entry == &page);
+  }
+
+  void aFailureIsTranslatedAsOneSentence() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("missing/page.html"));
+    try {
+      platform::writeFile(path, QByteArray("<p>"));
+      QFAIL("written into a missing folder");
+    } catch (const platform::Error& error) {
+      QCOMPARE(error.message(), QString("%1 (file \"%2\" not created)")
+                                    .arg(QString::fromLocal8Bit(std::strerror(ENOENT)), path));
+    }
   }
 };
 
