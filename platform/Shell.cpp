@@ -103,7 +103,9 @@ QList<Opener> openers(QStringList* notFound) {
         add(browser.program, {"--new-window"});
         preferredFound = true;
       }
-  if (!preferredFound) *notFound << QStringLiteral("the desktop's default browser");
+  //: One of the browsers in the list after "Not found:".
+  if (!preferredFound)
+    *notFound << QCoreApplication::translate("Shell", "the desktop's default browser");
   for (const char* alternative : {"x-www-browser", "sensible-browser"}) {
     const QString program = QStandardPaths::findExecutable(alternative);
     add(alternative, takesNewWindow(program) ? QStringList{"--new-window"} : QStringList{});
@@ -228,7 +230,8 @@ QString tryOpener(const Opener& opener, const QString& path) {
   const pid_t pid = spawn(opener.program, QStringList(opener.arguments) << path, output, &error);
   if (pid < 0) {
     if (output >= 0) ::close(output);
-    return QStringLiteral("%1 could not be started: %2")
+    //: %1 is a browser's program, %2 the system's reason.
+    return QCoreApplication::translate("Shell", "%1 could not be started: %2")
         .arg(opener.name, QString::fromLocal8Bit(std::strerror(error)));
   }
   auto* child = new Child(pid);
@@ -236,21 +239,28 @@ QString tryOpener(const Opener& opener, const QString& path) {
   if (busy) QGuiApplication::setOverrideCursor(QCursor(Qt::BusyCursor));
   child->watch(kWatchMs);
   if (busy) QGuiApplication::restoreOverrideCursor();
-  QString outcome;
-  if (child->ended()) {
-    const int status = child->status();
-    if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
-      outcome = QStringLiteral("%1 ended with status %2").arg(opener.name).arg(WEXITSTATUS(status));
-    else if (WIFSIGNALED(status))
-      outcome = QStringLiteral("%1 was ended by signal %2").arg(opener.name).arg(WTERMSIG(status));
-  }
+  const int status = child->ended() ? child->status() : 0;
   if (child->ended()) delete child;  // else it goes on, and is reaped when it ends
-  if (!outcome.isEmpty() && output >= 0) {
-    const QString line = lastLine(output);
-    if (!line.isEmpty()) outcome += QStringLiteral(": ") + line;
-  }
+  const bool failedExit = WIFEXITED(status) && WEXITSTATUS(status) != 0;
+  const bool signalled = WIFSIGNALED(status);
+  const QString line = (failedExit || signalled) && output >= 0 ? lastLine(output) : QString();
   if (output >= 0) ::close(output);
-  return outcome;
+  // Each outcome is one sentence, with or without the last line the program printed.
+  //: %1 is a browser's program, %2 its exit status, %3 the last line it printed.
+  if (failedExit && line.isEmpty())
+    return QCoreApplication::translate("Shell", "%1 ended with status %2")
+        .arg(opener.name, QString::number(WEXITSTATUS(status)));
+  if (failedExit)
+    return QCoreApplication::translate("Shell", "%1 ended with status %2: %3")
+        .arg(opener.name, QString::number(WEXITSTATUS(status)), line);
+  //: %1 is a browser's program, %2 the signal's number, %3 the last line it printed.
+  if (signalled && line.isEmpty())
+    return QCoreApplication::translate("Shell", "%1 was ended by signal %2")
+        .arg(opener.name, QString::number(WTERMSIG(status)));
+  if (signalled)
+    return QCoreApplication::translate("Shell", "%1 was ended by signal %2: %3")
+        .arg(opener.name, QString::number(WTERMSIG(status)), line);
+  return {};
 }
 
 }  // namespace
@@ -269,10 +279,14 @@ void openInBrowser(const QString& path) {
     if (failure.isEmpty()) return;
     failed << failure;
   }
-  QString text = QStringLiteral("No web browser could open \"%1\".").arg(path);
+  //: %1 is the preview file; each line after it tells what one way of opening it gave.
+  QString text =
+      QCoreApplication::translate("Shell", "No web browser could open \"%1\".").arg(path);
   for (const QString& failure : failed) text += QLatin1Char('\n') + failure;
+  //: %1 lists the browsers that are not installed, separated by commas.
   if (!notFound.isEmpty())
-    text += QStringLiteral("\nNot found: %1.").arg(notFound.join(QLatin1String(", ")));
+    text += QLatin1Char('\n') + QCoreApplication::translate("Shell", "Not found: %1.")
+                                    .arg(notFound.join(QLatin1String(", ")));
   throw Error(text);
 }
 
