@@ -10,17 +10,18 @@ using namespace platform;
 TForm3* Form3 = nullptr;
 
 TForm3::TForm3()
-    : Form("Source Code", 514, 412, Border::Sizeable,
+    : Form(tr("Source Code", "the window's title"), 514, 412, Border::Sizeable,
            QApplication::palette().color(QPalette::Button), windowFont(11)) {
   listingFrame = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Raised, {1, 0, 513, 369});
   buttonRow = new Bevel(this, Bevel::Shape::Box, Bevel::Style::Lowered, {56, 376, 401, 33});
   listing = new CodeView(this, {9, 8, 497, 353}, windowFont(11));
   listing->setObjectName(QStringLiteral("listing"));
-  nameControl(listing, "Source code");
-  selectAllButton = new Button(this, "Select All", {64, 380, 81, 25});
-  copyButton = new Button(this, "Copy", {168, 380, 81, 25});
-  saveToFileButton = new Button(this, "Save to File", {272, 380, 81, 25});
-  closeButton = new Button(this, "Close", {376, 380, 75, 25});
+  nameControl(listing, tr("Source code", "what a screen reader calls the listing"));
+  selectAllButton = new Button(this, tr("Select All"), {64, 380, 81, 25});
+  copyButton = new Button(this, tr("Copy", "a button: puts the selection on the clipboard"),
+                          {168, 380, 81, 25});
+  saveToFileButton = new Button(this, tr("Save to File"), {272, 380, 81, 25});
+  closeButton = new Button(this, tr("Close", "a button: closes the window"), {376, 380, 75, 25});
   selectAllButton->setObjectName(QStringLiteral("selectAll"));
   copyButton->setObjectName(QStringLiteral("copy"));
   saveToFileButton->setObjectName(QStringLiteral("saveToFile"));
@@ -34,7 +35,8 @@ TForm3::TForm3()
     anchor(control, Bottom);
   scaleToFont();
   setMinimumSize(scaled(417), scaled(160));
-  saveDialog.Filter = {{"Html (*.html)", "html"}, {"Text (*.txt)", "txt"}};
+  saveDialog.Filter = {{tr("Html (*.html)", "a type of file to save as; keep the pattern"), "html"},
+                       {tr("Text (*.txt)", "a type of file to save as; keep the pattern"), "txt"}};
   saveDialog.OverwritePrompt = true;
 
   selectAllButton->OnClick = [this] { SelectAllClick(); };

@@ -10,6 +10,8 @@
 #include "platform/Form.h"
 
 class TForm3 : public platform::Form {
+  Q_OBJECT
+
  public:
   TForm3();
 

@@ -3,7 +3,8 @@
 // The main window shows the catalogue's titles, compatibility labels and captions in the user's
 // language: with a translation installed, the chooser, the panels' headings and labels, and the
 // names a screen reader reads are the translated texts, and choosing a translated title shows its
-// panel. The ids stay as they are. A failure to write a file is translated as one sentence.
+// panel. The ids stay as they are. The Source Code window and a failure to write a file (as one
+// sentence) are translated too.
 
 #include <QAccessible>
 #include <QTemporaryDir>
@@ -17,7 +18,8 @@
 
 namespace {
 
-// A translation that puts every text of the catalogue in brackets, and gives a failure to
+// A translation that puts every text of the catalogue and of the Source Code window in brackets,
+// and gives a failure to
 // create a file as one sentence in another order.
 class Brackets : public QTranslator {
  public:
@@ -26,7 +28,9 @@ class Brackets : public QTranslator {
     if (QLatin1String(context) == QLatin1String("Files") &&
         QLatin1String(source) == QLatin1String("Cannot create file \"%1\". %2"))
       return QStringLiteral("%2 (file \"%1\" not created)");
-    if (QLatin1String(context) != QLatin1String("Catalogue")) return {};
+    if (QLatin1String(context) != QLatin1String("Catalogue") &&
+        QLatin1String(context) != QLatin1String("TForm3"))
+      return {};
     return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
   }
 };
@@ -103,6 +107,15 @@ class LanguageTest : public QObject {
     emit window_->Scripts->activated(page.position);
     for (const ScriptEntry& entry : Catalogue())
       QCOMPARE(window_->controlsOf(entry).panel->isVisible(), &entry == &page);
+  }
+
+  void theSourceCodeWindowIsTranslated() {
+    TForm3 window;
+    QCOMPARE(window.windowTitle(), QString("[Source Code]"));
+    QCOMPARE(accessibleName(window.listing), QString("[Source code]"));
+    const QStringList buttons{window.selectAllButton->text(), window.copyButton->text(),
+                              window.saveToFileButton->text(), window.closeButton->text()};
+    QCOMPARE(buttons, QStringList({"[Select All]", "[Copy]", "[Save to File]", "[Close]"}));
   }
 
   void aFailureIsTranslatedAsOneSentence() {
