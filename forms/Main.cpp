@@ -55,20 +55,25 @@ constexpr Bounds checkBoxBounds = {123, 204, 126, 17};
 // A panel's check box for today's forms. Screen readers read its one sentence; the tooltip tells
 // the rest to whoever points at it.
 CheckBox* todayBox(Panel* panel) {
-  auto* box = new CheckBox(panel, "For today's browsers", checkBoxBounds);
+  auto* box = new CheckBox(panel, QCoreApplication::translate("TForm2", "For today's browsers"),
+                           checkBoxBounds);
   box->setObjectName(QStringLiteral("todaysBrowsers"));
   nameControl(box, box->text());
-  box->setAccessibleDescription(
-      "Generate Code and Preview give the form that today's browsers run.");
-  box->setToolTip(
+  box->setAccessibleDescription(QCoreApplication::translate(
+      "TForm2", "Generate Code and Preview give the form that today's browsers run."));
+  box->setToolTip(QCoreApplication::translate(
+      "TForm2",
       "Generate Code and Preview give every script in a form that today's browsers run as its "
       "panel describes, also on a site whose policy runs only the scripts it names by their "
-      "hashes.");
+      "hashes."));
   return box;
 }
 
 // The compatibility label of every panel while today's forms are chosen.
-const QString todaysBrowsersLabel = QStringLiteral("Today's browsers");
+QString todaysBrowsersLabel() {
+  return QCoreApplication::translate("TForm2", "Today's browsers",
+                                     "where the scripts work, in place of \"All Browsers\"");
+}
 
 // Where the compatibility label starts while today's forms are chosen.
 constexpr int todaysBrowsersLeft = 262;
@@ -127,7 +132,7 @@ void TForm2::addChooser() {
   for (const ScriptEntry& entry : catalogue_) titles << shown(entry.title);
   Scripts->setItems(titles);
   Scripts->setMaxVisibleItems(titles.size());
-  nameControl(Scripts, "Script");
+  nameControl(Scripts, tr("Script", "what a screen reader calls the chooser of scripts"));
 }
 
 TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLayout& layout) {
@@ -149,11 +154,11 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
 
   // The check box stands between the two buttons, on the screen and in the tab order.
   auto addPreview = [&] {
-    controls.previewButton = new Button(panel, "Preview", {16, 200, 83, 25});
+    controls.previewButton = new Button(panel, tr("Preview"), {16, 200, 83, 25});
     controls.previewButton->setObjectName(QStringLiteral("preview"));
   };
   auto addGenerate = [&] {
-    controls.generateButton = new Button(panel, "Generate Code", {272, 200, 83, 25});
+    controls.generateButton = new Button(panel, tr("Generate Code"), {272, 200, 83, 25});
     controls.generateButton->setObjectName(QStringLiteral("generateCode"));
   };
   layout.generateFirst ? addGenerate() : addPreview();
@@ -256,7 +261,7 @@ void TForm2::TodayBoxClick(CheckBox* clicked) {
     const ScriptControls& controls = controlsOf(entry);
     controls.todayBox->setChecked(today);
     Label* label = controls.compatibilityLabel;
-    label->setText(today ? todaysBrowsersLabel : shown(entry.compatibility));
+    label->setText(today ? todaysBrowsersLabel() : shown(entry.compatibility));
     label->adjustSize();
     label->move(scaled(today ? todaysBrowsersLeft : LayoutOf(entry).compatibilityLeft), label->y());
   }
@@ -270,8 +275,10 @@ namespace {
 
 // A value that no page can carry, as the error box says it.
 [[noreturn]] void refuse(const ScriptValue& value) {
-  throw Error(QStringLiteral("\"%1\" holds a NUL character, which no page can carry. Remove it "
-                             "and try again.")
+  //: %1 is the caption of the value's control.
+  throw Error(QCoreApplication::translate("TForm2",
+                                          "\"%1\" holds a NUL character, which no page can "
+                                          "carry. Remove it and try again.")
                   .arg(shown(value.caption)));
 }
 

@@ -22,6 +22,8 @@ class Values;
 struct PanelLayout;
 
 class TForm2 : public platform::Form {
+  Q_OBJECT
+
  public:
   // The window with a panel for each script of the catalogue, in its order.
   explicit TForm2(std::span<const ScriptEntry> catalogue = Catalogue());

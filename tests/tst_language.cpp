@@ -18,9 +18,8 @@
 
 namespace {
 
-// A translation that puts every text of the catalogue and of the Source Code window in brackets,
-// and gives a failure to
-// create a file as one sentence in another order.
+// A translation that puts every text of the catalogue, of the main window and of the Source Code
+// window in brackets, and gives a failure to create a file as one sentence in another order.
 class Brackets : public QTranslator {
  public:
   bool isEmpty() const override { return false; }
@@ -29,6 +28,7 @@ class Brackets : public QTranslator {
         QLatin1String(source) == QLatin1String("Cannot create file \"%1\". %2"))
       return QStringLiteral("%2 (file \"%1\" not created)");
     if (QLatin1String(context) != QLatin1String("Catalogue") &&
+        QLatin1String(context) != QLatin1String("TForm2") &&
         QLatin1String(context) != QLatin1String("TForm3"))
       return {};
     return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
@@ -91,6 +91,18 @@ class LanguageTest : public QObject {
     today->click();
     QCOMPARE(window_->controlsOf(entryOf(QLatin1StringView("marquee"))).compatibilityLabel->text(),
              QString("[Best in Internet Explorer]"));
+  }
+
+  void theButtonsAndTodaysLabelAreTranslated() {
+    const ScriptEntry& marquee = entryOf(QLatin1StringView("marquee"));
+    const TForm2::ScriptControls& controls = window_->controlsOf(marquee);
+    QCOMPARE(controls.generateButton->text(), QString("[Generate Code]"));
+    QCOMPARE(controls.previewButton->text(), QString("[Preview]"));
+    QCOMPARE(controls.todayBox->text(), QString("[For today's browsers]"));
+    QCOMPARE(accessibleName(window_->Scripts), QString("[Script]"));
+    controls.todayBox->click();
+    QCOMPARE(controls.compatibilityLabel->text(), QString("[Today's browsers]"));
+    controls.todayBox->click();
   }
 
   void aScreenReaderReadsTheTranslatedCaptions() {
