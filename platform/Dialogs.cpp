@@ -5,6 +5,7 @@
 #include <dirent.h>
 #include <sys/stat.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -121,9 +122,12 @@ QString realFile(const QString& chosen) {
     const QByteArrayList names =
         part.contains(QChar::ReplacementCharacter) ? namesShownAs(path, part) : QByteArrayList{};
     if (names.size() > 1)
-      throw Error(QStringLiteral("Cannot create file \"%1\". More than one file in its folder "
-                                 "shows as \"%2\" (their names are not UTF-8), so which one you "
-                                 "chose cannot be told; nothing was written.")
+      //: %1 is the name the user chose, %2 the name two files of the folder show as.
+      throw Error(QCoreApplication::translate(
+                      "Files",
+                      "Cannot create file \"%1\". More than one file in its folder shows as "
+                      "\"%2\" (their names are not UTF-8), so which one you chose cannot be "
+                      "told; nothing was written.")
                       .arg(chosen, part));
     path += names.size() == 1 ? names.first() : bytesOfName(part);
   }

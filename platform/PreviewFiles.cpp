@@ -8,6 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QHash>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -49,7 +50,7 @@ bool isSameFolder(const PrivateFolder& one, const PrivateFolder& other) {
 }
 
 [[noreturn]] void cannotCreate(const PrivateFolder& folder, const QByteArray& name, int error) {
-  throw Error(QStringLiteral("Cannot create file \"%1\". %2")
+  throw Error(QCoreApplication::translate("Files", "Cannot create file \"%1\". %2")
                   .arg(shownName(folder.path() + QLatin1Char('/') + nameFromBytes(name)),
                        QString::fromLocal8Bit(std::strerror(error))));
 }
@@ -208,7 +209,8 @@ PreviewFiles::Claim& PreviewFiles::claimIn(PrivateFolder folder, const QString& 
     return *claims_.back();
   }
   throw Error(
-      QStringLiteral("Cannot create file \"%1\". No free name was found for it.")
+      QCoreApplication::translate("Files",
+                                  "Cannot create file \"%1\". No free name was found for it.")
           .arg(shownName(folder.path() + QLatin1Char('/') + nameFromBytes(lockName(stem, "*")))));
 }
 
