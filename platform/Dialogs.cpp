@@ -135,20 +135,27 @@ QString realFile(const QString& chosen) {
 }
 
 QString replaceQuestion(const QString& file) {
-  QString question = QStringLiteral("%1 already exists.\nDo you want to replace it?")
-                         .arg(shownName(QFileInfo(file).fileName()));
+  //: %1 is the name of the file.
+  QString question =
+      QCoreApplication::translate("Dialogs", "%1 already exists.\nDo you want to replace it?")
+          .arg(shownName(QFileInfo(file).fileName()));
   switch (writesInPlace(file)) {
     case InPlace::No:
       break;
     case InPlace::FolderTakesNoNewFile:
-      question += QStringLiteral(
-          "\n\nIts folder does not let you create files, so it will be written in place: "
-          "if saving fails midway, the file is left incomplete.");
+      question += QLatin1String("\n\n") +
+                  QCoreApplication::translate(
+                      "Dialogs",
+                      "Its folder does not let you create files, so it will be written in place: "
+                      "if saving fails midway, the file is left incomplete.");
       break;
     case InPlace::OtherNames:
-      question += QStringLiteral(
-          "\n\nIt has other names (hard links), which go on naming it only if it is written in "
-          "place: if saving fails midway, the file is left incomplete.");
+      question +=
+          QLatin1String("\n\n") +
+          QCoreApplication::translate(
+              "Dialogs",
+              "It has other names (hard links), which go on naming it only if it is written in "
+              "place: if saving fails midway, the file is left incomplete.");
       break;
   }
   return question;

@@ -145,8 +145,12 @@ SpinEdit::SpinEdit(QWidget* parent, int value, int minimum, int maximum, Bounds 
     : QLineEdit(QString::number(value), parent),
       minimum_(minimum),
       maximum_(maximum),
-      up_(makeArrow(this, Qt::UpArrow, QStringLiteral("Increase"))),
-      down_(makeArrow(this, Qt::DownArrow, QStringLiteral("Decrease"))) {
+      up_(makeArrow(this, Qt::UpArrow,
+                    QCoreApplication::translate("SpinEdit", "Increase",
+                                                "a screen reader's name for the up arrow"))),
+      down_(makeArrow(this, Qt::DownArrow,
+                      QCoreApplication::translate("SpinEdit", "Decrease",
+                                                  "a screen reader's name for the down arrow"))) {
   setTextMargins(0, 0, kButtonWidth, 0);
   setMaxLength(INT_MAX);
   connect(this, &QLineEdit::textChanged, this, [this] {
