@@ -21,8 +21,10 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <chrono>
+#include <utility>
 #include <vector>
 
+#include "Ratios.h"
 #include "forms/Main.h"
 #include "forms/Splash.h"
 #include "forms/source.h"
@@ -196,17 +198,8 @@ void BM_PasteOneLine(benchmark::State& state) {
   Form2->hide();
 }
 
-// The minimum and the median of the times, and of the yardstick's, with their ratios.
 void report(benchmark::State& state, std::vector<double> ours, std::vector<double> yardstick) {
-  std::sort(ours.begin(), ours.end());
-  std::sort(yardstick.begin(), yardstick.end());
-  const std::size_t middle = ours.size() / 2;
-  state.counters["min_ms"] = ours.front() * 1000;
-  state.counters["median_ms"] = ours[middle] * 1000;
-  state.counters["yardstick_min_ms"] = yardstick.front() * 1000;
-  state.counters["yardstick_median_ms"] = yardstick[middle] * 1000;
-  state.counters["ratio_min"] = ours.front() / yardstick.front();
-  state.counters["ratio_median"] = ours[middle] / yardstick[middle];
+  reportRatios(state, std::move(ours), std::move(yardstick), "yardstick");
 }
 
 // The leanest way for QScintilla to show a listing and hand it to the clipboard: the listing's

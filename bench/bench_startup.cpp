@@ -15,6 +15,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Ratios.h"
+
 namespace {
 
 // One connection for the whole run: an X server may reset when its last client leaves.
@@ -55,16 +57,7 @@ void BM_StartUpToFirstWindow(benchmark::State& state) {
     minimal.push_back(secondsToFirstWindow(MINIMAL_PROGRAM));
     state.SetIterationTime(program.back());
   }
-  // The minimum and the median of each, and their ratios (goal: 1.1).
-  std::sort(program.begin(), program.end());
-  std::sort(minimal.begin(), minimal.end());
-  const std::size_t middle = program.size() / 2;
-  state.counters["min_ms"] = program.front() * 1000;
-  state.counters["median_ms"] = program[middle] * 1000;
-  state.counters["minimal_min_ms"] = minimal.front() * 1000;
-  state.counters["minimal_median_ms"] = minimal[middle] * 1000;
-  state.counters["ratio_min"] = program.front() / minimal.front();
-  state.counters["ratio_median"] = program[middle] / minimal[middle];
+  reportRatios(state, program, minimal, "minimal");  // goal: a ratio of 1.1
 }
 BENCHMARK(BM_StartUpToFirstWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
 
