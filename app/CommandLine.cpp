@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QTextStream>
+#include <QTranslator>
 #include <algorithm>
 #include <cerrno>
 #include <condition_variable>
@@ -37,33 +38,58 @@
 
 namespace {
 
+// Every text that the command line shows a person is translated where it is shown, in the
+// context "CommandLine" (the catalogue's titles in the catalogue's own), never before the
+// translations are installed. What scripts read stays English in every locale, whatever the
+// user's language: the listing, ids, option and value names, file names, --complete's answers
+// and --list --json.
+
 // What --version prints after the name and the version.
-constexpr const char* kLicence =
+//: The name and the version stand on the line before. Keep the address as it is.
+constexpr const char* kLicence = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Copyright 2026 Vantrel\n"
     "License GPL-3.0-or-later: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>.\n"
     "As built, linked with QScintilla (GPL version 3 only), it is passed on under GPL version 3.\n"
     "This is free software: you are free to change and redistribute it.\n"
-    "There is NO WARRANTY, to the extent permitted by law.\n";
+    "There is NO WARRANTY, to the extent permitted by law.");
 
-constexpr const char* kDescription =
+// What --help says before the options, a paragraph at a time.
+//: The first paragraph of --help. Option names (--list, -platform...) stay as they are.
+constexpr const char* kAbout = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "Snippetron II: ready-made page scripts for hand-built web pages.\n"
     "Without --list or --generate it opens its windows; Qt's standard options (-platform,\n"
-    "-style, ...) are passed on to Qt.\n"
-    "\n"
+    "-style, ...) are passed on to Qt.");
+//: A paragraph of --help. The two example command lines stay as they are; TEXT is the
+//: placeholder of --set's value=text.
+constexpr const char* kListings = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "A listing from the command line is the one Generate Code makes, as Save to File writes it\n"
     "(Windows-1252, CR LF). A value's TEXT that begins with @ is read from the file it names\n"
     "(UTF-8 text of up to 4 GiB; @- from standard input; @@ stands for one @). For example, in\n"
     "a Makefile:\n"
     "  snippetron-ii --generate marquee --today --set message='New this week' --output news.html\n"
     "and a Random Page from a file of addresses, one a line:\n"
-    "  snippetron-ii --generate random --set addresses=@pages.txt > random.html\n"
-    "\n"
+    "  snippetron-ii --generate random --set addresses=@pages.txt > random.html");
+//: The last paragraph of --help. Option names and url stay as they are.
+constexpr const char* kValues = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "A value means what it means in the window, however it is given: text that is not UTF-8\n"
     "is decoded as browsers decode it (one U+FFFD for each invalid sequence); CR LF and a lone\n"
     "CR become LF; a byte order mark at the start goes; a text loses one line break at its end,\n"
     "a link (url) every tab and line break, each address of a list its tabs; blanks stay. A\n"
     "NUL is refused. --output - (or /dev/stdout) prints the listing. --list --json lists the\n"
-    "scripts as JSON.";
+    "scripts as JSON.");
+
+QString translated(const char* text) {
+  return QCoreApplication::translate("CommandLine", text);
+}
+
+QString description() {
+  return translated(kAbout) + QLatin1String("\n\n") + translated(kListings) +
+         QLatin1String("\n\n") + translated(kValues);
+}
 
 enum Status { kDone = 0, kFileFailed = 1, kWrongCommandLine = 2 };
 
@@ -72,24 +98,31 @@ struct QtOption {
   bool takesValue;
 };
 
-// This program's own options, as --help shows them and the shell's completion offers them.
+// This program's own options, as --help shows them and the shell's completion offers them, after
+// Qt's -h, --help-all and -v, whose descriptions Qt translates. The names and value names stay
+// as they are in every language; the descriptions are translated where --help shows them.
 struct OwnOption {
   const char* name;
-  const char* shortName;  // or null
   const char* valueName;  // or null where it takes no value
   const char* description;
 };
 
 constexpr OwnOption kOwnOptions[] = {
-    {"version", "v", nullptr, "Displays version information."},
-    {"list", nullptr, nullptr, "Lists each script's id and title, and its values."},
-    {"json", nullptr, nullptr, "With --list: the list as JSON (see the manual page)."},
-    {"generate", nullptr, "script",
-     "Prints the script's listing (a unique start of its id is enough)."},
-    {"today", nullptr, nullptr, "With --generate: the form for today's browsers."},
-    {"set", nullptr, "value=text", "With --generate: gives a value (see --list)."},
-    {"output", nullptr, "file",
-     "With --generate: writes the file (replacing it) instead of printing; - prints."},
+    {"list", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "Lists each script's id and title, and its values.")},
+    {"json", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "With --list: the list as JSON (see the manual page).")},
+    {"generate", "script",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "Prints the script's listing (a unique start of its id is enough).")},
+    {"today", nullptr,
+     QT_TRANSLATE_NOOP("CommandLine", "With --generate: the form for today's browsers.")},
+    {"set", "value=text",
+     QT_TRANSLATE_NOOP("CommandLine", "With --generate: gives a value (see --list).")},
+    {"output", "file",
+     QT_TRANSLATE_NOOP("CommandLine",
+                       "With --generate: writes the file (replacing it) instead of printing; - "
+                       "prints.")},
 };
 
 // What the shell's completion asks for (--complete WHAT): the options, the scripts' ids, or the
@@ -123,8 +156,8 @@ constexpr QtOption kQtOptions[] = {
 
 // The most a value read with @ may hold. A list of addresses that long holds some 10^8 of them;
 // what goes on past it is taken for a stream without end, such as a `yes` on standard input.
-constexpr qint64 kLongestInput = qint64(4) << 30;
-constexpr const char* kLongestInputShown = "4 GiB";
+constexpr int kLongestInputGiB = 4;
+constexpr qint64 kLongestInput = qint64(kLongestInputGiB) << 30;
 
 // How much is read at a time.
 constexpr qsizetype kReadPart = 1 << 20;
@@ -135,7 +168,10 @@ constexpr qsizetype kReadPart = 1 << 20;
 [[noreturn]] void stop(Status status, const QString& message) {
   std::fprintf(stderr, "%s: %s\n", PACKAGE_NAME, qPrintable(platform::shownName(message)));
   if (status == kWrongCommandLine)
-    std::fprintf(stderr, "Try '%s --help' for more information.\n", PACKAGE_NAME);
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(QCoreApplication::translate("CommandLine",
+                                                        "Try '%1 --help' for more information.")
+                                .arg(QLatin1String(PACKAGE_NAME))));
   std::exit(status);
 }
 
@@ -156,9 +192,14 @@ void keepStandardDescriptors() {
   if (outputClosed) ::open("/dev/null", O_RDONLY);
 }
 
-QString outputReason(int error) {
-  return outputClosed ? QStringLiteral("it is closed")
-                      : QString::fromLocal8Bit(std::strerror(error ? error : EIO));
+// Why standard output could not be written, as one sentence.
+QString cannotWriteOutput(int error) {
+  if (outputClosed)
+    return QCoreApplication::translate("CommandLine",
+                                       "cannot write to standard output: it is closed");
+  //: %1 is the system's reason.
+  return QCoreApplication::translate("CommandLine", "cannot write to standard output: %1")
+      .arg(QString::fromLocal8Bit(std::strerror(error ? error : EIO)));
 }
 
 // At the end of every answer, as GNU's tools do: what was printed is flushed and standard output
@@ -170,8 +211,7 @@ void closeStandardOutput() {
   const bool failedNow = std::fclose(stdout) != 0;
   const int error = errno;
   if (!failedBefore && !failedNow) return;
-  std::fprintf(stderr, "%s: cannot write to standard output: %s\n", PACKAGE_NAME,
-               qPrintable(outputReason(error)));
+  std::fprintf(stderr, "%s: %s\n", PACKAGE_NAME, qPrintable(cannotWriteOutput(error)));
   std::_Exit(kFileFailed);
 }
 
@@ -179,6 +219,7 @@ QString systemReason(int error) {
   return QString::fromLocal8Bit(std::strerror(error));
 }
 
+// A kind of value as --list --json names it, in every language.
 const char* kindName(ValueKind kind) {
   switch (kind) {
     case ValueKind::Text:
@@ -206,11 +247,31 @@ QString shownDefault(const ScriptValue& value) {
   return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
+// A kind of value as --list shows it, in the user's language; a number with its range.
 QString kindOf(const ScriptValue& value) {
-  QString kind = QLatin1String(kindName(value.kind));
-  if (value.kind == ValueKind::Number && value.minimum < value.maximum)
-    kind += QStringLiteral(" %1..%2").arg(value.minimum).arg(value.maximum);
-  return kind;
+  switch (value.kind) {
+    case ValueKind::Text:
+      return QCoreApplication::translate("CommandLine", "text", "a kind of value");
+    case ValueKind::Lines:
+      return QCoreApplication::translate("CommandLine", "lines", "a kind of value");
+    case ValueKind::Number:
+      if (value.minimum >= value.maximum)
+        return QCoreApplication::translate("CommandLine", "number", "a kind of value");
+      //: A kind of value with its range: the smallest and the largest number it takes.
+      return QCoreApplication::translate("CommandLine", "number %1..%2", "a kind of value")
+          .arg(value.minimum)
+          .arg(value.maximum);
+    case ValueKind::Font:
+      return QCoreApplication::translate("CommandLine", "font", "a kind of value");
+    case ValueKind::Link:
+      return QCoreApplication::translate("CommandLine", "link", "a kind of value");
+  }
+  return {};
+}
+
+// A script's title as the windows show it, in the user's language.
+QString titleOf(const ScriptEntry& entry) {
+  return QCoreApplication::translate("Catalogue", entry.title.toUtf8().constData());
 }
 
 // Prints the text into standard output's buffer, which closeStandardOutput writes out.
@@ -223,7 +284,7 @@ void list() {
   QString text;
   QTextStream out(&text);
   for (const ScriptEntry& entry : Catalogue()) {
-    out << ScriptId(entry) << "  " << entry.title << '\n';
+    out << ScriptId(entry) << "  " << titleOf(entry) << '\n';
     for (const ScriptValue& value : entry.values)
       out << "  " << QString(value.id).leftJustified(10) << ' ' << kindOf(value).leftJustified(12)
           << ' ' << shownDefault(value) << '\n';
@@ -232,8 +293,8 @@ void list() {
   print(text);
 }
 
-// A value as --list --json gives it: its id, caption, kind, range (a number's, else null) and
-// default (a number's as a number).
+// A value as --list --json gives it, the same in every language, for the scripts that read it: its
+// id, caption, kind, range (a number's, else null) and default (a number's as a number).
 QJsonObject jsonOf(const ScriptValue& value) {
   const bool number = value.kind == ValueKind::Number;
   const bool ranged = number && value.minimum < value.maximum;
@@ -250,7 +311,8 @@ QJsonObject jsonOf(const ScriptValue& value) {
 
 // The catalogue as JSON: {"scripts": [...]}, each script with its id, title, where its classic
 // form works, whether it has a form for today's browsers, and its values; keys in the order of
-// their names, as QJsonObject keeps them.
+// their names, as QJsonObject keeps them. Its titles and captions are the catalogue's English in
+// every locale: scripts parse it, and it must not change with the user's language.
 void listAsJson() {
   QJsonArray scripts;
   for (const ScriptEntry& entry : Catalogue()) {
@@ -277,11 +339,17 @@ const ScriptEntry& scriptNamed(const QString& name) {
   }
   if (starting.size() == 1) return *starting.first();
   if (starting.isEmpty())
-    stop(kWrongCommandLine, QStringLiteral("no script \"%1\"; --list names them").arg(name));
-  QStringList ids;
-  for (const ScriptEntry* entry : starting) ids << ScriptId(*entry);
+    stop(kWrongCommandLine,
+         QCoreApplication::translate("CommandLine", "no script \"%1\"; --list names them")
+             .arg(name));
+  QString choice = ScriptId(*starting.first());
+  for (qsizetype i = 1; i < starting.size(); ++i)
+    //: A choice of two script ids, or of a choice and one more id ("a or b or c").
+    choice = QCoreApplication::translate("CommandLine", "%1 or %2", "a choice of ids")
+                 .arg(choice, ScriptId(*starting[i]));
+  //: %1 is what was typed, %2 the ids it could stand for.
   stop(kWrongCommandLine,
-       QStringLiteral("\"%1\" could be %2").arg(name, ids.join(QLatin1String(" or "))));
+       QCoreApplication::translate("CommandLine", "\"%1\" could be %2").arg(name, choice));
 }
 
 bool isStandardInput(const QString& name) {
@@ -303,22 +371,55 @@ struct HoldsNul {};
 // was read from, if any.
 [[noreturn]] void refuseNul(const ScriptEntry& entry, const ScriptValue& value,
                             const QString& file = {}) {
-  const QString refused = QStringLiteral(
-                              "%1's %2 cannot hold a NUL character, which no page can "
-                              "carry")
-                              .arg(ScriptId(entry), QString(value.id));
-  if (file.isNull()) stop(kWrongCommandLine, refused);
+  const QString script = ScriptId(entry), id = QString(value.id);
+  //: %1 is a script's id, %2 the id of one of its values.
+  if (file.isNull())
+    stop(kWrongCommandLine,
+         QCoreApplication::translate("CommandLine",
+                                     "%1's %2 cannot hold a NUL character, which no page can carry")
+             .arg(script, id));
+  if (isStandardInput(file))
+    stop(kWrongCommandLine,
+         QCoreApplication::translate("CommandLine",
+                                     "%1's %2 cannot hold a NUL character, which no page can "
+                                     "carry (standard input holds one)")
+             .arg(script, id));
+  //: %3 is the file that holds the NUL.
   stop(kWrongCommandLine,
-       refused + (isStandardInput(file) ? QStringLiteral(" (standard input holds one)")
-                                        : QStringLiteral(" (\"%1\" holds one)").arg(file)));
+       QCoreApplication::translate("CommandLine",
+                                   "%1's %2 cannot hold a NUL character, which no page can carry "
+                                   "(\"%3\" holds one)")
+           .arg(script, id, file));
 }
 
 [[noreturn]] void cannotRead(const QString& name, const QString& reason) {
   if (isStandardInput(name) && inputClosed)
-    stop(kFileFailed, QStringLiteral("Cannot read standard input: it is closed."));
-  stop(kFileFailed, isStandardInput(name)
-                        ? QStringLiteral("Cannot read standard input. %1").arg(reason)
-                        : QStringLiteral("Cannot read file \"%1\". %2").arg(name, reason));
+    stop(kFileFailed,
+         QCoreApplication::translate("CommandLine", "Cannot read standard input: it is closed."));
+  //: %1 is the system's reason.
+  if (isStandardInput(name))
+    stop(kFileFailed,
+         QCoreApplication::translate("CommandLine", "Cannot read standard input. %1").arg(reason));
+  //: %1 is the file's name, %2 the system's reason.
+  stop(kFileFailed,
+       QCoreApplication::translate("CommandLine", "Cannot read file \"%1\". %2").arg(name, reason));
+}
+
+// What is longer than any value may be.
+[[noreturn]] void tooLong(const QString& name) {
+  if (isStandardInput(name))
+    stop(kFileFailed, QCoreApplication::translate(
+                          "CommandLine",
+                          "Cannot read standard input. It holds more than %n GiB, the most a "
+                          "value may take.",
+                          nullptr, kLongestInputGiB));
+  //: %1 is the file's name.
+  stop(kFileFailed, QCoreApplication::translate(
+                        "CommandLine",
+                        "Cannot read file \"%1\". It holds more than %n GiB, the most a value "
+                        "may take.",
+                        nullptr, kLongestInputGiB)
+                        .arg(name));
 }
 
 // Standard input, or the named file opened by the walk that saving takes, so that a link that
@@ -367,12 +468,10 @@ void prepareRoom(QByteArray& bytes) {
 // /dev/zero, a picture, UTF-16) is refused at its first part.
 QByteArray readBytes(const QString& name) {
   const int fd = openInput(name);
-  const QString tooLong =
-      QStringLiteral("It holds more than %1, the most a value may take.").arg(kLongestInputShown);
   QByteArray bytes;
   struct stat status;
   if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
-    if (status.st_size > kLongestInput) cannotRead(name, tooLong);
+    if (status.st_size > kLongestInput) tooLong(name);
     bytes.reserve(status.st_size + kReadPart);  // the last read finds its room too
     prepareRoom(bytes);
   }
@@ -383,7 +482,7 @@ QByteArray readBytes(const QString& name) {
     if (got < 0) cannotRead(name, systemReason(errno));
     char* const part = bytes.data() + size;
     if (std::memchr(part, 0, size_t(got))) throw HoldsNul();
-    if (size + got > kLongestInput) cannotRead(name, tooLong);
+    if (size + got > kLongestInput) tooLong(name);
     size += got;
     bytes.resize(size);
     if (got == 0) break;
@@ -404,14 +503,17 @@ QString numberText(const ScriptEntry& entry, const ScriptValue& value, const QSt
   const int number = text.trimmed().toInt(&whole);
   const bool ranged = value.minimum < value.maximum;
   if (!whole || (ranged && (number < value.minimum || number > value.maximum)))
+    //: %1 is a script's id, %2 the id of one of its values, %5 what was given for it.
     stop(kWrongCommandLine,
-         ranged ? QStringLiteral("%1's %2 is a whole number from %3 to %4, not \"%5\"")
-                      .arg(ScriptId(entry), QString(value.id))
-                      .arg(value.minimum)
-                      .arg(value.maximum)
-                      .arg(text)
-                : QStringLiteral("%1's %2 is a whole number, not \"%3\"")
-                      .arg(ScriptId(entry), QString(value.id), text));
+         ranged
+             ? QCoreApplication::translate("CommandLine",
+                                           "%1's %2 is a whole number from %3 to %4, not \"%5\"")
+                   .arg(ScriptId(entry), QString(value.id))
+                   .arg(value.minimum)
+                   .arg(value.maximum)
+                   .arg(text)
+             : QCoreApplication::translate("CommandLine", "%1's %2 is a whole number, not \"%3\"")
+                   .arg(ScriptId(entry), QString(value.id), text));
   return QString::number(number);
 }
 
@@ -421,8 +523,10 @@ QString numberText(const ScriptEntry& entry, const ScriptValue& value, const QSt
 void setValue(Values& values, const ScriptEntry& entry, const ScriptValue& value, QStringView given,
               QList<QByteArray>& lists) {
   if (given == QLatin1String("@"))
+    //: %1 is a script's id, %2 the id of one of its values; @, @- and @@ stay as they are.
     stop(kWrongCommandLine,
-         QStringLiteral("%1's %2=@ names no file (@- reads standard input, @@ stands for @)")
+         QCoreApplication::translate(
+             "CommandLine", "%1's %2=@ names no file (@- reads standard input, @@ stands for @)")
              .arg(ScriptId(entry), QString(value.id)));
   QString text;
   if (given.startsWith(QLatin1String("@@"))) {
@@ -456,13 +560,19 @@ Values valuesFrom(const ScriptEntry& entry, const QStringList& settings, QList<Q
     const QString id = setting.left(equals);
     const ScriptValue* value = ValueNamed(entry, id);
     if (equals < 0 || !value) {
-      QStringList ids;
-      for (const ScriptValue& candidate : entry.values) ids << QString(candidate.id);
+      // How each value is given, as --set takes it: id=TEXT.
+      QStringList forms;
+      for (const ScriptValue& candidate : entry.values)
+        forms << QString(candidate.id) + QLatin1String("=TEXT");
+      //: %1 is a script's id, %2 what was given.
       stop(kWrongCommandLine,
-           ids.isEmpty()
-               ? QStringLiteral("%1 takes no values, not \"%2\"").arg(ScriptId(entry), setting)
-               : QStringLiteral("%1 takes %2=TEXT, not \"%3\"")
-                     .arg(ScriptId(entry), ids.join(QLatin1String("=TEXT, ")), setting));
+           forms.isEmpty()
+               ? QCoreApplication::translate("CommandLine", "%1 takes no values, not \"%2\"")
+                     .arg(ScriptId(entry), setting)
+               //: %1 is a script's id, %2 its values as --set takes them (id=TEXT, ...), %3
+               //: what was given.
+               : QCoreApplication::translate("CommandLine", "%1 takes %2, not \"%3\"")
+                     .arg(ScriptId(entry), forms.join(QLatin1String(", ")), setting));
     }
     setValue(values, entry, *value, QStringView(setting).sliced(equals + 1), lists);
   }
@@ -475,9 +585,7 @@ void writeToStandardOutput(QByteArrayView part) {
   while (left > 0) {
     const ssize_t written = ::write(STDOUT_FILENO, data, size_t(left));
     if (written < 0 && errno == EINTR) continue;
-    if (written <= 0)
-      stop(kFileFailed,
-           QStringLiteral("cannot write to standard output: %1").arg(outputReason(errno)));
+    if (written <= 0) stop(kFileFailed, cannotWriteOutput(errno));
     data += written;
     left -= written;
   }
@@ -594,20 +702,21 @@ void generate(const QString& name, bool today, const QStringList& settings, cons
   } catch (const platform::Error& error) {
     stop(kFileFailed, error.message());
   } catch (const std::bad_alloc&) {
-    stop(kFileFailed, QStringLiteral("There is not enough memory for this listing."));
+    stop(kFileFailed, QCoreApplication::translate("CommandLine",
+                                                  "There is not enough memory for this listing."));
   }
 }
 
 // The options of the command line; Qt's own are shown only by --help-all, and the completion's
-// never.
+// never. The parser's own words (Usage, Options, -h, --help-all and -v) are Qt's, translated by
+// Qt's translation.
 void addOptions(QCommandLineParser& parser, bool qtOptionsShown) {
-  parser.setApplicationDescription(QString::fromLatin1(kDescription));
+  parser.setApplicationDescription(description());
   parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
   parser.addHelpOption();
+  parser.addVersionOption();
   for (const OwnOption& own : kOwnOptions) {
-    QStringList names{QLatin1String(own.name)};
-    if (own.shortName) names.prepend(QLatin1String(own.shortName));
-    QCommandLineOption option(names, QLatin1String(own.description));
+    QCommandLineOption option(QLatin1String(own.name), translated(own.description));
     if (own.valueName) option.setValueName(QLatin1String(own.valueName));
     parser.addOption(option);
   }
@@ -616,8 +725,9 @@ void addOptions(QCommandLineParser& parser, bool qtOptionsShown) {
   completion.setFlags(QCommandLineOption::HiddenFromHelp);
   parser.addOption(completion);
   for (const QtOption& qt : kQtOptions) {
-    QCommandLineOption option(QString::fromLatin1(qt.name),
-                              QStringLiteral("Qt's option, passed on to Qt."));
+    QCommandLineOption option(
+        QString::fromLatin1(qt.name),
+        QCoreApplication::translate("CommandLine", "Qt's option, passed on to Qt."));
     if (qt.takesValue) option.setValueName(QStringLiteral("value"));
     if (!qtOptionsShown) option.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(option);
@@ -625,13 +735,13 @@ void addOptions(QCommandLineParser& parser, bool qtOptionsShown) {
 }
 
 // What the shell's completion offers, one a line: every option, every script's id, or each value
-// of the script that --generate names as ID=.
+// of the script that --generate names as ID=; the same in every language.
 void complete(const QCommandLineParser& parser) {
   const QString what = parser.value(QLatin1String(kCompleteOption));
   QString text;
   QTextStream out(&text);
   if (what == QLatin1String("options")) {
-    out << "--help\n--help-all\n";
+    out << "--help\n--help-all\n--version\n";
     for (const OwnOption& own : kOwnOptions) out << "--" << own.name << '\n';
   } else if (what == QLatin1String("scripts")) {
     for (const ScriptEntry& entry : Catalogue()) out << ScriptId(entry) << '\n';
@@ -639,7 +749,9 @@ void complete(const QCommandLineParser& parser) {
     for (const ScriptValue& value : scriptNamed(parser.value(QStringLiteral("generate"))).values)
       out << QString(value.id) << "=\n";
   } else {
-    stop(kWrongCommandLine, QStringLiteral("--complete takes options, scripts or values"));
+    //: options, scripts and values are the words --complete takes: they stay as they are.
+    stop(kWrongCommandLine,
+         QCoreApplication::translate("CommandLine", "--complete takes options, scripts or values"));
   }
   out.flush();
   print(text);
@@ -648,13 +760,17 @@ void complete(const QCommandLineParser& parser) {
 // An option given more than once where once is all it can mean.
 void refuseRepeated(const QCommandLineParser& parser, const char* name) {
   if (parser.values(QLatin1String(name)).size() > 1)
-    stop(kWrongCommandLine, QStringLiteral("--%1 is given more than once").arg(name));
+    //: %1 is an option's name.
+    stop(kWrongCommandLine,
+         QCoreApplication::translate("CommandLine", "--%1 is given more than once").arg(name));
 }
 
 // An option given without the one it goes with.
 void refuseAlone(const QCommandLineParser& parser, const char* name, const char* with) {
   if (parser.isSet(QLatin1String(name)) && !parser.isSet(QLatin1String(with)))
-    stop(kWrongCommandLine, QStringLiteral("--%1 goes with --%2").arg(name, with));
+    //: %1 and %2 are options' names: --%1 is given only together with --%2.
+    stop(kWrongCommandLine,
+         QCoreApplication::translate("CommandLine", "--%1 goes with --%2").arg(name, with));
 }
 
 // The file --output names; empty for standard output.
@@ -662,13 +778,14 @@ QString outputFile(const QCommandLineParser& parser) {
   if (!parser.isSet(QStringLiteral("output"))) return {};
   const QString output = parser.value(QStringLiteral("output"));
   if (output.isEmpty())
-    stop(kWrongCommandLine, QStringLiteral("--output names no file (- prints the listing)"));
+    stop(kWrongCommandLine, QCoreApplication::translate(
+                                "CommandLine", "--output names no file (- prints the listing)"));
   return isStandardOutput(output) ? QString() : output;
 }
 
 }  // namespace
 
-void answerCommandLine(int argc, char** argv) {
+void answerCommandLine(int argc, char** argv, QTranslator* translation) {
   if (argc < 2) return;
   keepStandardDescriptors();
   // The arguments as the bytes they are: a file name that is not UTF-8 names that file, not the
@@ -678,6 +795,7 @@ void answerCommandLine(int argc, char** argv) {
   QCoreApplication command(argc, argv);
   QCoreApplication::setApplicationName(QStringLiteral(PACKAGE_NAME));
   QCoreApplication::setApplicationVersion(QStringLiteral(PACKAGE_VERSION));
+  if (translation) QCoreApplication::installTranslator(translation);
   QCommandLineParser parser;
   addOptions(parser, false);
   if (!parser.parse(arguments)) stop(kWrongCommandLine, parser.errorText());
@@ -685,7 +803,7 @@ void answerCommandLine(int argc, char** argv) {
   // Only Qt's own options: the windows start.
   const bool answered = isSet("help") || isSet("help-all") || isSet(kCompleteOption) ||
                         !parser.positionalArguments().isEmpty();
-  bool ours = answered;
+  bool ours = answered || isSet("version");
   for (const OwnOption& own : kOwnOptions) ours = ours || isSet(own.name);
   if (!ours) return;
   // Every answer is held until the end, where closeStandardOutput writes it and sees whether it
@@ -701,19 +819,20 @@ void answerCommandLine(int argc, char** argv) {
     all.showHelp(kDone);
   }
   if (isSet("version")) {
-    std::printf("%s %s\n%s", PACKAGE_NAME, PACKAGE_VERSION, kLicence);
+    std::printf("%s %s\n%s\n", PACKAGE_NAME, PACKAGE_VERSION, qPrintable(translated(kLicence)));
     std::exit(kDone);
   }
   if (!parser.positionalArguments().isEmpty())
-    stop(kWrongCommandLine,
-         QStringLiteral("unexpected argument \"%1\"").arg(parser.positionalArguments().first()));
+    stop(kWrongCommandLine, QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
+                                .arg(parser.positionalArguments().first()));
   for (const char* once : {"generate", "output", kCompleteOption}) refuseRepeated(parser, once);
   if (isSet(kCompleteOption)) {
     complete(parser);
     std::exit(kDone);
   }
   if (isSet("list") && isSet("generate"))
-    stop(kWrongCommandLine, QStringLiteral("--list and --generate go alone, not together"));
+    stop(kWrongCommandLine, QCoreApplication::translate(
+                                "CommandLine", "--list and --generate go alone, not together"));
   refuseAlone(parser, "json", "list");
   for (const char* option : {"today", "set", "output"}) refuseAlone(parser, option, "generate");
   if (isSet("list")) {
