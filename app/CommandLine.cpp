@@ -32,6 +32,7 @@
 #include "platform/FileNames.h"
 #include "platform/Files.h"
 #include "platform/SavedListing.h"
+#include "platform/Translations.h"
 #include "scripts/JavaCode.h"
 #include "scripts/Listing.h"
 #include "scripts/TypedValues.h"
@@ -793,6 +794,7 @@ void answerCommandLine(int argc, char** argv, QTranslator* translation) {
   QStringList arguments;
   for (int i = 0; i < argc; ++i) arguments << platform::nameFromBytes(argv[i]);
   QCoreApplication command(argc, argv);
+  platform::installTranslations();
   QCoreApplication::setApplicationName(QStringLiteral(PACKAGE_NAME));
   QCoreApplication::setApplicationVersion(QStringLiteral(PACKAGE_VERSION));
   if (translation) QCoreApplication::installTranslator(translation);
