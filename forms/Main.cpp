@@ -70,13 +70,28 @@ CheckBox* todayBox(Panel* panel) {
 }
 
 // The compatibility label of every panel while today's forms are chosen.
+constexpr struct {
+  const char* source;
+  const char* comment;
+} todaysBrowsersText = QT_TRANSLATE_NOOP3("TForm2", "Today's browsers",
+                                          "where the scripts work, in place of \"All Browsers\"");
+
 QString todaysBrowsersLabel() {
-  return QCoreApplication::translate("TForm2", "Today's browsers",
-                                     "where the scripts work, in place of \"All Browsers\"");
+  return QCoreApplication::translate("TForm2", todaysBrowsersText.source,
+                                     todaysBrowsersText.comment);
 }
 
 // Where the compatibility label starts while today's forms are chosen.
 constexpr int todaysBrowsersLeft = 262;
+
+// Where a compatibility label starts in the design: where its English text starts, or for a
+// translation, so that it ends where the English text would.
+int compatibilityLeft(const Label* label, const QString& english, int englishLeft) {
+  if (label->text() == english) return englishLeft;
+  const QFontMetrics metrics = label->fontMetrics();
+  return englishLeft + metrics.horizontalAdvance(english) -
+         metrics.horizontalAdvance(label->text());
+}
 
 // Copies the files of the folder (but no preview of the name) into the private folder, each
 // where the copy is missing or differs, so a preview there finds what it finds beside the
@@ -144,13 +159,16 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
   ScriptControls controls{
       panel,
       new Label(panel, heading, 8, 8, windowFont(13, true)),
-      new Label(panel, shown(entry.compatibility), layout.compatibilityLeft, 10,
-                windowFont(11, false, true)),
+      new Label(panel, shown(entry.compatibility), 0, 10, windowFont(11, false, true)),
       new Label(panel, layout.description, {16, 32, 337, layout.descriptionHeight}, windowFont(13)),
       nullptr,
       nullptr,
       nullptr,
       {}};
+
+  controls.compatibilityLabel->move(
+      compatibilityLeft(controls.compatibilityLabel, entry.compatibility, layout.compatibilityLeft),
+      10);
 
   // The check box stands between the two buttons, on the screen and in the tab order.
   auto addPreview = [&] {
@@ -262,8 +280,10 @@ void TForm2::TodayBoxClick(CheckBox* clicked) {
     controls.todayBox->setChecked(today);
     Label* label = controls.compatibilityLabel;
     label->setText(today ? todaysBrowsersLabel() : shown(entry.compatibility));
-    label->adjustSize();
-    label->move(scaled(today ? todaysBrowsersLeft : LayoutOf(entry).compatibilityLeft), label->y());
+    const int left =
+        today ? compatibilityLeft(label, todaysBrowsersText.source, todaysBrowsersLeft)
+              : compatibilityLeft(label, entry.compatibility, LayoutOf(entry).compatibilityLeft);
+    moveTo(label, {left, 10});
   }
 }
 

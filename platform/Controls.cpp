@@ -89,6 +89,15 @@ QAccessibleInterface* Panel::describeToScreenReaders() {
   return new QAccessibleWidget(this, QAccessible::Grouping);
 }
 
+void Panel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  if (layoutDirection() == Qt::RightToLeft) {
+    painter.translate(width(), 0);
+    painter.scale(-1, 1);
+  }
+  drawFrame(&painter);
+}
+
 Bevel::Bevel(QWidget* parent, Shape shape, Style style, Bounds bounds)
     : QWidget(parent), shape_(shape), style_(style) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -116,15 +125,20 @@ void Bevel::paintEvent(QPaintEvent*) {
   const int left = edge(origin.x()), top = edge(origin.y());
   const int width = edge(origin.x() + this->width() * scale) - left;
   const int height = edge(origin.y() + this->height() * scale) - top;
+  // Right to left, the mirror of the left-to-right bevel: its light falls from the other side.
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
+  const auto fill = [&](int x, int y, int w, int h, const QColor& colour) {
+    painter.fillRect(mirrored ? 2 * left + width - x - w : x, y, w, h, colour);
+  };
   if (shape_ == Shape::TopLine) {
-    painter.fillRect(left, top, width, line, first);
-    painter.fillRect(left, top + line, width, line, second);
+    fill(left, top, width, line, first);
+    fill(left, top + line, width, line, second);
     return;
   }
-  painter.fillRect(left, top, width, line, first);
-  painter.fillRect(left, top, line, height, first);
-  painter.fillRect(left + width - line, top, line, height, second);
-  painter.fillRect(left, top + height - line, width, line, second);
+  fill(left, top, width, line, first);
+  fill(left, top, line, height, first);
+  fill(left + width - line, top, line, height, second);
+  fill(left, top + height - line, width, line, second);
 }
 
 Image::Image(QWidget* parent, const QString& picture, int left, int top)

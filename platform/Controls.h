@@ -73,16 +73,21 @@ class CheckBox : public QCheckBox {
   Event OnClick;
 };
 
-// A container with a raised one-pixel bevel, in the button-face colour.
+// A container with a raised one-pixel bevel, in the button-face colour; in a right-to-left window,
+// the mirror of it.
 class Panel : public QFrame, public AccessibleControl {
  public:
   Panel(QWidget* parent, Bounds bounds);
 
   // A group, named by its accessible name.
   QAccessibleInterface* describeToScreenReaders() override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
-// A decorative frame: a box or a line along the top, raised or lowered.
+// A decorative frame: a box or a line along the top, raised or lowered; in a right-to-left window,
+// the mirror of it.
 class Bevel : public QWidget {
  public:
   enum class Shape { Box, TopLine };

@@ -89,6 +89,11 @@ bool Form::event(QEvent* e) {
     }
   }
   if (e->type() == QEvent::WindowActivate) runHandler(OnActivate);
+  // The labels sized to their text have their sizes once shown; a right-to-left window places
+  // them by them.
+  if (e->type() == QEvent::Show || e->type() == QEvent::LayoutDirectionChange)
+    placeAll(size() - designedSize_, true);
+  if (e->type() == QEvent::LanguageChange) postRelayout();
   if (e->type() == QEvent::ApplicationPaletteChange) applyBackground();
   return QWidget::event(e);
 }
@@ -139,18 +144,23 @@ bool textFits(const QWidget* control) {
     if (label->wordWrap()) return label->heightForWidth(label->width()) <= label->height();
     return true;  // sized to its text: see clearOfNeighbours
   }
-  if (const auto* box = dynamic_cast<const QCheckBox*>(control))
-    return box->sizeHint().width() <= box->width() && box->sizeHint().height() <= box->height();
+  if (const auto* box = dynamic_cast<const QCheckBox*>(control)) {
+    // Its mark and caption side by side; in height, the taller of the two (the room the style
+    // asks for around the focus ring is not needed to show either whole).
+    const int mark = box->style()->pixelMetric(QStyle::PM_IndicatorHeight, nullptr, box);
+    return box->sizeHint().width() <= box->width() &&
+           std::max(mark, metrics.height()) <= box->height();
+  }
   if (const auto* button = dynamic_cast<const QAbstractButton*>(control))
     return metrics.horizontalAdvance(button->text()) + 2 * kCaptionRoom <= button->width() &&
            metrics.height() + 2 * kCaptionRoom <= button->height();
   if (const auto* combo = dynamic_cast<const QComboBox*>(control)) {
-    // A chooser's every item; of a box one types into (a font's name), what it shows.
+    // What it shows and every item it holds: a chooser's titles (a box of font names gets its
+    // items only once its window is shown).
     const int arrow = combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, combo);
     const int room = combo->width() - arrow - 2 * kCaptionRoom;
     QStringList items{combo->currentText()};
-    if (!combo->isEditable())
-      for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
+    for (int i = 0; i < combo->count(); ++i) items << combo->itemText(i);
     for (const QString& item : items)
       if (metrics.horizontalAdvance(item) > room) return false;
     return metrics.height() + 2 * kCaptionRoom <= combo->height();
@@ -170,7 +180,7 @@ QRect shownRect(const QWidget* control) {
 }
 
 // Puts a control at its place in the scaled form; a label sized to its text only moves there.
-void place(QWidget* control, const QRect& rect) {
+void putAt(QWidget* control, const QRect& rect) {
   const auto* label = dynamic_cast<const QLabel*>(control);
   if (label && !label->wordWrap())
     control->move(rect.topLeft());
@@ -193,31 +203,41 @@ bool clearOfNeighbours(const QWidget* control) {
 }  // namespace
 
 void Form::scaleToFont() {
-  const double measured = layoutScale();
-  if (measured <= 1) return;
-  const QWidgetList controls = placedControls(this);
-  QList<QRect> design;
-  for (const QWidget* control : controls) design << control->geometry();
+  placed_.clear();
+  for (QWidget* control : placedControls(this))
+    placed_.append({control, control->geometry(), anchors_.value(control, 0)});
   // The measured ratio, and where a caption, description or chooser item would still be cut or
-  // a label run into its neighbour at it (fonts differ from word to word), a little more.
-  for (scale_ = measured;; scale_ += 0.02) {
-    for (qsizetype i = 0; i < controls.size(); ++i)
-      place(controls[i], scaledRect(design[i], scale_));
-    const bool fits = std::all_of(controls.begin(), controls.end(), [](const QWidget* c) {
-      return textFits(c) && clearOfNeighbours(c);
+  // a label run into its neighbour at it (fonts differ from word to word, translations from
+  // language to language), a little more. At the ratio 1 every control stands where it is.
+  for (scale_ = std::max(1.0, layoutScale());; scale_ += 0.02) {
+    placeAll({}, false);
+    const bool fits = std::all_of(placed_.begin(), placed_.end(), [](const Placed& p) {
+      return textFits(p.control) && clearOfNeighbours(p.control);
     });
     if (fits || scale_ >= 3) break;
   }
-  for (Anchored& a : anchored_) a.designed = scaledRect(a.designed, scale_);
   designedSize_ = QSize(scaled(designedSize_.width()), scaled(designedSize_.height()));
   if (sizeable_)
     resize(designedSize_);
   else
     setFixedSize(designedSize_);
+  placeAll(size() - designedSize_, true);
 }
 
 void Form::anchor(QWidget* control, int anchors) {
-  anchored_.append({control, control->geometry(), anchors});
+  anchors_.insert(control, anchors);
+}
+
+void Form::moveTo(QWidget* control, QPoint designed) {
+  const auto* label = dynamic_cast<const QLabel*>(control);
+  if (label && !label->wordWrap()) control->adjustSize();
+  for (Placed& p : placed_)
+    if (p.control == control) {
+      p.designed.moveTopLeft(designed);
+      place(p, size() - designedSize_, true);
+      return;
+    }
+  control->move(designed);
 }
 
 namespace {
@@ -230,18 +250,53 @@ std::pair<int, int> follow(int start, int length, int growth, bool first, bool s
   return {start + growth / 2, length};
 }
 
+// The width a control is seen at: a label sized to its text, its text's.
+int shownWidth(const QWidget* control, int placedWidth) {
+  const auto* label = dynamic_cast<const QLabel*>(control);
+  return label && !label->wordWrap() ? label->sizeHint().width() : placedWidth;
+}
+
 }  // namespace
+
+void Form::placeAll(QSize growth, bool mirroring) {
+  for (const Placed& p : placed_) place(p, growth, mirroring);
+}
+
+// Where the design puts the control in the scaled form grown by that much, left to right; then,
+// where its parent runs right to left, at the mirror of that within the parent, by the width it
+// is seen at. Its anchors swap with it: the distance it keeps to the left edge it keeps to the
+// right one.
+void Form::place(const Placed& p, QSize growth, bool mirroring) {
+  QRect rect = scaledRect(p.designed, scale_);
+  if (p.anchors) {
+    const auto [left, width] =
+        follow(rect.left(), rect.width(), growth.width(), p.anchors & Left, p.anchors & Right);
+    const auto [top, height] =
+        follow(rect.top(), rect.height(), growth.height(), p.anchors & Top, p.anchors & Bottom);
+    rect = QRect(left, top, width, height);
+  }
+  const QWidget* parent = p.control->parentWidget();
+  if (mirroring && parent->layoutDirection() == Qt::RightToLeft)
+    rect.moveLeft(parent->width() - rect.left() - shownWidth(p.control, rect.width()));
+  putAt(p.control, rect);
+}
+
+void Form::postRelayout() {
+  if (relayoutPosted_) return;
+  relayoutPosted_ = true;
+  // After every control has taken its new text.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        relayoutPosted_ = false;
+        placeAll(size() - designedSize_, true);
+      },
+      Qt::QueuedConnection);
+}
 
 void Form::resizeEvent(QResizeEvent* e) {
   QWidget::resizeEvent(e);
-  const QSize growth = size() - designedSize_;
-  for (const Anchored& a : anchored_) {
-    const auto [left, width] = follow(a.designed.left(), a.designed.width(), growth.width(),
-                                      a.anchors & Left, a.anchors & Right);
-    const auto [top, height] = follow(a.designed.top(), a.designed.height(), growth.height(),
-                                      a.anchors & Top, a.anchors & Bottom);
-    a.control->setGeometry(left, top, width, height);
-  }
+  placeAll(size() - designedSize_, true);
 }
 
 void Form::closeEvent(QCloseEvent* e) {

@@ -4,8 +4,10 @@
 // A top-level window with a caption, a fixed client size, a border style, a background colour and
 // a font, centred on the desktop when first shown. Its controls are placed at pixel positions by
 // the subclass. In a sizeable form a control may be anchored: it then follows the form's edges
-// as the form is resized; others keep their places.
+// as the form is resized; others keep their places. In a right-to-left application (or form) every
+// control stands at the mirror of its place within its parent, its anchors swapped.
 
+#include <QHash>
 #include <QWidget>
 
 #include "platform/Accessibility.h"
@@ -40,10 +42,14 @@ class Form : public QWidget, public AccessibleControl {
 
   // Classic form scaling, once its controls are placed: the form, its controls and those of its
   // panels grow by the layout scale (the font's measure against the one the layout was drawn
-  // for), keeping their proportions. Nothing moves where the font is the one drawn for.
+  // for), keeping their proportions, and further where a text (a longer translation, a wider
+  // word) would still be cut. Nothing moves where every text fits at the font drawn for.
   void scaleToFont();
   // A length or position of the design, as it stands in the scaled form.
   int scaled(int designed) const;
+  // Moves a placed control to another place of the design: a label sized to its text that was
+  // given another text takes that text's size there (mirrored, its right edge there instead).
+  void moveTo(QWidget* control, QPoint designed);
 
   // A window, which Qt's default for a widget without a parent does not say.
   QAccessibleInterface* describeToScreenReaders() override;
@@ -54,7 +60,8 @@ class Form : public QWidget, public AccessibleControl {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
-  struct Anchored {
+  // A control the form places: where the design puts it, and the edges it follows.
+  struct Placed {
     QWidget* control;
     QRect designed;
     int anchors;
@@ -62,7 +69,12 @@ class Form : public QWidget, public AccessibleControl {
   QSize designedSize_;
   double scale_ = 1;
   bool sizeable_ = false;
-  QList<Anchored> anchored_;
+  QHash<QWidget*, int> anchors_;
+  QList<Placed> placed_;
+  bool relayoutPosted_ = false;
+  void placeAll(QSize growth, bool mirroring);
+  void place(const Placed& placed, QSize growth, bool mirroring);
+  void postRelayout();
   bool centred_ = false;
   QColor background_;
   void applyBackground();

@@ -19,7 +19,8 @@ namespace {
 constexpr int kButtonWidth = 15;
 
 // A spin button whose arrow is drawn in logical pixels, row by row as the classic arrow is, so that
-// it has its size and stays crisp on a screen that scales.
+// it has its size and stays crisp on a screen that scales. Right to left, the button is drawn as
+// the mirror of its left-to-right picture, its bevel and the arrow's shift when pressed included.
 class ArrowButton : public QToolButton {
  public:
   ArrowButton(QWidget* parent, Qt::ArrowType arrow) : QToolButton(parent), arrow_(arrow) {}
@@ -29,6 +30,11 @@ class ArrowButton : public QToolButton {
     QStylePainter painter(this);
     QStyleOptionToolButton option;
     initStyleOption(&option);
+    if (layoutDirection() == Qt::RightToLeft) {
+      painter.translate(width(), 0);
+      painter.scale(-1, 1);
+      option.direction = Qt::LeftToRight;
+    }
     option.arrowType = Qt::NoArrow;
     option.features &= ~QStyleOptionToolButton::Arrow;
     painter.drawComplexControl(QStyle::CC_ToolButton, option);
@@ -151,7 +157,6 @@ SpinEdit::SpinEdit(QWidget* parent, int value, int minimum, int maximum, Bounds 
       down_(makeArrow(this, Qt::DownArrow,
                       QCoreApplication::translate("SpinEdit", "Decrease",
                                                   "a screen reader's name for the down arrow"))) {
-  setTextMargins(0, 0, kButtonWidth, 0);
   setMaxLength(INT_MAX);
   connect(this, &QLineEdit::textChanged, this, [this] {
     if (!QAccessible::isActive()) return;
@@ -159,6 +164,7 @@ SpinEdit::SpinEdit(QWidget* parent, int value, int minimum, int maximum, Bounds 
     QAccessible::updateAccessibility(&changed);
   });
   setGeometry(bounds.rect());
+  placeButtons();
   connect(up_, &QToolButton::clicked, this, [this] { step(+1); });
   connect(down_, &QToolButton::clicked, this, [this] { step(-1); });
 }
@@ -226,9 +232,24 @@ void SpinEdit::focusOutEvent(QFocusEvent* event) {
 
 void SpinEdit::resizeEvent(QResizeEvent* event) {
   QLineEdit::resizeEvent(event);
+  placeButtons();
+}
+
+void SpinEdit::changeEvent(QEvent* event) {
+  QLineEdit::changeEvent(event);
+  if (event->type() == QEvent::LayoutDirectionChange) placeButtons();
+}
+
+void SpinEdit::placeButtons() {
+  const bool mirrored = layoutDirection() == Qt::RightToLeft;
+  setTextMargins(mirrored ? kButtonWidth : 0, 0, mirrored ? 0 : kButtonWidth, 0);
   const int half = height() / 2;
-  up_->setGeometry(width() - kButtonWidth - 2, 2, kButtonWidth, half - 2);
-  down_->setGeometry(width() - kButtonWidth - 2, half, kButtonWidth, height() - half - 2);
+  const int left = width() - kButtonWidth - 2;
+  const auto at = [this](const QRect& leftToRight) {
+    return QStyle::visualRect(layoutDirection(), rect(), leftToRight);
+  };
+  up_->setGeometry(at({left, 2, kButtonWidth, half - 2}));
+  down_->setGeometry(at({left, half, kButtonWidth, height() - half - 2}));
 }
 
 }  // namespace platform

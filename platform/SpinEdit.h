@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A single-line box for a whole number with up and down buttons at its right end. It takes only
+// A single-line box for a whole number with up and down buttons at its right end (at its left end,
+// mirrored, in a right-to-left window). It takes only
 // digits, signs and the decimal separator from the keyboard (anything else beeps), but any pasted
 // text; its value is read from the text, and the minimum stands in for a text that is no number.
 // With minimum and maximum equal there are no limits; otherwise stepping stays within them and a
@@ -36,10 +37,13 @@ class SpinEdit : public QLineEdit, public AccessibleControl {
   void keyPressEvent(QKeyEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   bool limited() const { return minimum_ != maximum_; }
   void step(int by);
+  // The buttons at the box's trailing end, and the text clear of them.
+  void placeButtons();
 
   int minimum_, maximum_;
   QToolButton* up_;

@@ -42,11 +42,16 @@ class ClassicStyle : public QProxyStyle {
         std::max(inside.left(), option->rect.left() + (option->rect.width() - wanted) / 2);
     ring.setLeft(left);
     ring.setRight(std::min(inside.right(), left + wanted - 1));
-    return ring;
+    // Right to left, where the left-to-right ring would stand in the mirrored button.
+    return QStyle::visualRect(option->direction, option->rect, ring);
   }
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    if (element == PE_FrameFocusRect && option->direction == Qt::RightToLeft) {
+      drawMirrored(element, option, painter, widget);
+      return;
+    }
     if (element != PE_FrameFocusRect || scaleOf(painter) <= 1 ||
         !(option->state & State_KeyboardFocusChange)) {
       QProxyStyle::drawPrimitive(element, option, painter, widget);
@@ -61,6 +66,25 @@ class ClassicStyle : public QProxyStyle {
     painter->setRenderHint(QPainter::Antialiasing, false);
     const QRectF ring = QRectF(option->rect).adjusted(0.5, 0.5, -0.5, -0.5);
     painter->drawRect(ring);
+    painter->restore();
+  }
+
+ private:
+  // Right to left, a focus ring is the mirror of the left-to-right one, its dots included: they
+  // start at its top right corner.
+  void drawMirrored(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                    const QWidget* widget) const {
+    QStyleOptionFocusRect leftToRight;
+    if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option))
+      leftToRight = *focus;
+    else
+      static_cast<QStyleOption&>(leftToRight) = *option;
+    leftToRight.direction = Qt::LeftToRight;
+    const QRect r = option->rect;
+    painter->save();
+    painter->translate(r.left() + r.right() + 1, 0);
+    painter->scale(-1, 1);
+    drawPrimitive(element, &leftToRight, painter, widget);
     painter->restore();
   }
 };
