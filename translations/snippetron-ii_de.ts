@@ -2,138 +2,146 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Vantrel - Snippetron II</source>
+        <extracomment>The product&apos;s name, on the task bar and atop error boxes; it may stay as it is.</extracomment>
+        <translation>Vantrel - Snippetron II</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Dynamic Title Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dynamische Titelleiste</translation>
     </message>
     <message>
         <source>All Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Browser</translation>
     </message>
     <message>
         <source>Message 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht 1</translation>
     </message>
     <message>
         <source>Message 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht 2</translation>
     </message>
     <message>
         <source>Message 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht 3</translation>
     </message>
     <message>
         <source>Message 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachricht 4</translation>
     </message>
     <message>
         <source>Speed (higher = slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tempo (höher = langsamer)</translation>
     </message>
     <message>
         <source>Week Day Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Wochentagsbild</translation>
     </message>
     <message>
         <source>Date and Time Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Datums- und Zeitstempel</translation>
     </message>
     <message>
         <source>Font for date</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift für Datum</translation>
     </message>
     <message>
         <source>Size for date</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe für Datum</translation>
     </message>
     <message>
         <source>Font for time</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrift für Uhrzeit</translation>
     </message>
     <message>
         <source>Size for time</source>
-        <translation type="unfinished"></translation>
+        <translation>Größe für Uhrzeit</translation>
     </message>
     <message>
         <source>No Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Rechtsklick</translation>
     </message>
     <message>
         <source>Internet Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet Explorer</translation>
     </message>
     <message>
         <source>Text to display on right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Text bei Rechtsklick</translation>
     </message>
     <message>
         <source>Expanding Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Wachsendes Fenster</translation>
     </message>
     <message>
         <source>Best With Internet Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Am besten mit Internet Explorer</translation>
     </message>
     <message>
         <source>URL of link</source>
-        <translation type="unfinished"></translation>
+        <translation>URL des Links</translation>
     </message>
     <message>
         <source>Text for link</source>
-        <translation type="unfinished"></translation>
+        <translation>Text des Links</translation>
     </message>
     <message>
         <source>Random Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Zufällige Seite</translation>
     </message>
     <message>
         <source>Addresses, each URL on a new line</source>
-        <translation type="unfinished"></translation>
+        <translation>Adressen, jede URL in einer neuen Zeile</translation>
     </message>
     <message>
         <source>Browser Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Browser-Informationen</translation>
     </message>
     <message>
         <source>Referrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Referrer</translation>
     </message>
     <message>
         <source>Write and Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben und Gleiten</translation>
     </message>
     <message>
         <source>Text to slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleitender Text</translation>
     </message>
     <message>
         <source>Confirm Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintritt bestätigen</translation>
     </message>
     <message>
         <source>Message box to say?</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzuzeigende Frage</translation>
     </message>
     <message>
         <source>Welcome Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Willkommens-Cookie</translation>
     </message>
     <message>
         <source>Marquee</source>
-        <translation type="unfinished"></translation>
+        <translation>Laufschrift</translation>
     </message>
     <message>
         <source>Best in Internet Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Am besten im Internet Explorer</translation>
     </message>
     <message>
         <source>Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachrichtentext</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgröße</translation>
     </message>
 </context>
 <context>
@@ -145,14 +153,20 @@ As built, linked with QScintilla (GPL version 3 only), it is passed on under GPL
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>The name and the version stand on the line before. Keep the address as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Vantrel
+Lizenz GPL-3.0-or-later: GNU GPL Version 3 oder neuer &lt;https://gnu.org/licenses/gpl.html&gt;.
+So gebaut, mit QScintilla (nur GPL Version 3) gelinkt, wird es unter GPL Version 3 weitergegeben.
+Dies ist freie Software: Sie dürfen sie verändern und weitergeben.
+Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
     <message>
         <source>Snippetron II: ready-made page scripts for hand-built web pages.
 Without --list or --generate it opens its windows; Qt&apos;s standard options (-platform,
 -style, ...) are passed on to Qt.</source>
         <extracomment>The first paragraph of --help. Option names (--list, -platform...) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Snippetron II: fertige Seitenskripte für von Hand gebaute Webseiten.
+Ohne --list oder --generate öffnet es seine Fenster; die Standardoptionen von Qt (-platform,
+-style, ...) werden an Qt weitergereicht.</translation>
     </message>
     <message>
         <source>A listing from the command line is the one Generate Code makes, as Save to File writes it
@@ -163,7 +177,13 @@ a Makefile:
 and a Random Page from a file of addresses, one a line:
   snippetron-ii --generate random --set addresses=@pages.txt &gt; random.html</source>
         <extracomment>A paragraph of --help. The two example command lines stay as they are; TEXT is the placeholder of --set&apos;s value=text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Quelltext von der Befehlszeile ist der, den „Code erzeugen“ erstellt, so wie „In Datei
+speichern“ ihn schreibt (Windows-1252, CR LF). Der TEXT eines Werts, der mit @ beginnt, wird
+aus der genannten Datei gelesen (UTF-8-Text bis 4 GiB; @- aus der Standardeingabe; @@ steht
+für ein @). Zum Beispiel in einem Makefile:
+  snippetron-ii --generate marquee --today --set message=&apos;New this week&apos; --output news.html
+und eine „Zufällige Seite“ aus einer Datei mit Adressen, eine pro Zeile:
+  snippetron-ii --generate random --set addresses=@pages.txt &gt; random.html</translation>
     </message>
     <message>
         <source>A value means what it means in the window, however it is given: text that is not UTF-8
@@ -173,191 +193,197 @@ a link (url) every tab and line break, each address of a list its tabs; blanks s
 NUL is refused. --output - (or /dev/stdout) prints the listing. --list --json lists the
 scripts as JSON.</source>
         <extracomment>The last paragraph of --help. Option names and url stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wert bedeutet dasselbe wie im Fenster, wie auch immer er angegeben wird: Text, der
+nicht UTF-8 ist, wird wie in Browsern dekodiert (ein U+FFFD für jede ungültige Folge); CR LF
+und ein einzelnes CR werden zu LF; eine Byte-Order-Mark am Anfang entfällt; ein Text verliert
+einen Zeilenumbruch an seinem Ende, ein Link (url) jeden Tabulator und Zeilenumbruch, jede
+Adresse einer Liste ihre Tabulatoren; Leerzeichen bleiben. Ein NUL wird abgelehnt.
+--output - (oder /dev/stdout) gibt den Quelltext aus. --list --json listet die Skripte als
+JSON auf.</translation>
     </message>
     <message>
         <source>Lists each script&apos;s id and title, and its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Listet Kennung und Titel jedes Skripts und seine Werte auf.</translation>
     </message>
     <message>
         <source>With --list: the list as JSON (see the manual page).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --list: die Liste als JSON (siehe Handbuchseite).</translation>
     </message>
     <message>
         <source>Prints the script&apos;s listing (a unique start of its id is enough).</source>
-        <translation type="unfinished"></translation>
+        <translation>Gibt den Quelltext des Skripts aus (ein eindeutiger Anfang seiner Kennung genügt).</translation>
     </message>
     <message>
         <source>With --generate: the form for today&apos;s browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --generate: die Form für heutige Browser.</translation>
     </message>
     <message>
         <source>With --generate: gives a value (see --list).</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --generate: setzt einen Wert (siehe --list).</translation>
     </message>
     <message>
         <source>With --generate: writes the file (replacing it) instead of printing; - prints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit --generate: schreibt die Datei (ersetzt sie), statt auszugeben; - gibt aus.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weitere Informationen mit „%1 --help“.</translation>
     </message>
     <message>
         <source>cannot write to standard output: it is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>in die Standardausgabe kann nicht geschrieben werden: sie ist geschlossen</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>in die Standardausgabe kann nicht geschrieben werden: %1</translation>
     </message>
     <message>
         <source>text</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Text</translation>
     </message>
     <message>
         <source>lines</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zeilen</translation>
     </message>
     <message>
         <source>number</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Zahl</translation>
     </message>
     <message>
         <source>number %1..%2</source>
         <comment>a kind of value</comment>
         <extracomment>A kind of value with its range: the smallest and the largest number it takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zahl %1..%2</translation>
     </message>
     <message>
         <source>font</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schrift</translation>
     </message>
     <message>
         <source>link</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>Link</translation>
     </message>
     <message>
         <source>no script &quot;%1&quot;; --list names them</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Skript „%1“; --list nennt sie</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <comment>a choice of ids</comment>
         <extracomment>A choice of two script ids, or of a choice and one more id (&quot;a or b or c&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 oder %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be %2</source>
         <extracomment>%1 is what was typed, %2 the ids it could stand for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ könnte %2 sein</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry</source>
         <extracomment>%1 is a script&apos;s id, %2 the id of one of its values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 von %1 darf kein NUL-Zeichen enthalten, das keine Seite tragen kann</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry (standard input holds one)</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 von %1 darf kein NUL-Zeichen enthalten, das keine Seite tragen kann (die Standardeingabe enthält eines)</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry (&quot;%3&quot; holds one)</source>
         <extracomment>%3 is the file that holds the NUL.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 von %1 darf kein NUL-Zeichen enthalten, das keine Seite tragen kann („%3“ enthält eines)</translation>
     </message>
     <message>
         <source>Cannot read standard input: it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardeingabe kann nicht gelesen werden: sie ist geschlossen.</translation>
     </message>
     <message>
         <source>Cannot read standard input. %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Standardeingabe kann nicht gelesen werden. %1</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message numerus="yes">
         <source>Cannot read standard input. It holds more than %n GiB, the most a value may take.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Standardeingabe kann nicht gelesen werden. Sie enthält mehr als %n GiB, so viel kann ein Wert höchstens fassen.</numerusform>
+            <numerusform>Die Standardeingabe kann nicht gelesen werden. Sie enthält mehr als %n GiB, so viel kann ein Wert höchstens fassen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cannot read file &quot;%1&quot;. It holds more than %n GiB, the most a value may take.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Die Datei „%1“ kann nicht gelesen werden. Sie enthält mehr als %n GiB, so viel kann ein Wert höchstens fassen.</numerusform>
+            <numerusform>Die Datei „%1“ kann nicht gelesen werden. Sie enthält mehr als %n GiB, so viel kann ein Wert höchstens fassen.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s %2 is a whole number from %3 to %4, not &quot;%5&quot;</source>
         <extracomment>%1 is a script&apos;s id, %2 the id of one of its values, %5 what was given for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 von %1 ist eine ganze Zahl von %3 bis %4, nicht „%5“</translation>
     </message>
     <message>
         <source>%1&apos;s %2 is a whole number, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 von %1 ist eine ganze Zahl, nicht „%3“</translation>
     </message>
     <message>
         <source>%1&apos;s %2=@ names no file (@- reads standard input, @@ stands for @)</source>
         <extracomment>%1 is a script&apos;s id, %2 the id of one of its values; @, @- and @@ stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2=@ von %1 nennt keine Datei (@- liest die Standardeingabe, @@ steht für @)</translation>
     </message>
     <message>
         <source>%1 takes no values, not &quot;%2&quot;</source>
         <extracomment>%1 is a script&apos;s id, %2 what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt keine Werte an, auch nicht „%2“</translation>
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nimmt %2 an, nicht „%3“</translation>
     </message>
     <message>
         <source>There is not enough memory for this listing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für diesen Quelltext reicht der Speicher nicht.</translation>
     </message>
     <message>
         <source>Qt&apos;s option, passed on to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option von Qt, wird an Qt weitergereicht.</translation>
     </message>
     <message>
         <source>--complete takes options, scripts or values</source>
         <extracomment>options, scripts and values are the words --complete takes: they stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--complete erwartet options, scripts oder values</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
         <extracomment>%1 is an option&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 ist mehrfach angegeben</translation>
     </message>
     <message>
         <source>--%1 goes with --%2</source>
         <extracomment>%1 and %2 are options&apos; names: --%1 is given only together with --%2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 nur zusammen mit --%2</translation>
     </message>
     <message>
         <source>--output names no file (- prints the listing)</source>
-        <translation type="unfinished"></translation>
+        <translation>--output nennt keine Datei (- gibt den Quelltext aus)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>--list and --generate go alone, not together</source>
-        <translation type="unfinished"></translation>
+        <translation>--list und --generate nur einzeln, nicht zusammen</translation>
     </message>
 </context>
 <context>
@@ -366,15 +392,16 @@ scripts as JSON.</source>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the name of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>Its folder does not let you create files, so it will be written in place: if saving fails midway, the file is left incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>In ihrem Ordner dürfen Sie keine Dateien anlegen, daher wird sie direkt überschrieben: Scheitert das Speichern mittendrin, bleibt die Datei unvollständig.</translation>
     </message>
     <message>
         <source>It has other names (hard links), which go on naming it only if it is written in place: if saving fails midway, the file is left incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn sie direkt überschrieben wird: Scheitert das Speichern mittendrin, bleibt die Datei unvollständig.</translation>
     </message>
 </context>
 <context>
@@ -382,31 +409,31 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot create file &quot;%1&quot;. More than one file in its folder shows as &quot;%2&quot; (their names are not UTF-8), so which one you chose cannot be told; nothing was written.</source>
         <extracomment>%1 is the name the user chose, %2 the name two files of the folder show as.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. Mehr als eine Datei in ihrem Ordner erscheint als „%2“ (ihre Namen sind nicht UTF-8), daher lässt sich nicht sagen, welche Sie gewählt haben; es wurde nichts geschrieben.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>In die Datei „%1“ kann nicht geschrieben werden. %2</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht erstellt werden. %2</translation>
     </message>
     <message>
         <source>Cannot use folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Ordner „%1“ kann nicht verwendet werden. %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht gelesen werden. %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. No free name was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei „%1“ kann nicht erstellt werden. Es wurde kein freier Name für sie gefunden.</translation>
     </message>
 </context>
 <context>
@@ -422,40 +449,40 @@ Do you want to replace it?</source>
     <message>
         <source>the desktop&apos;s default browser</source>
         <extracomment>One of the browsers in the list after &quot;Not found:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>der Standardbrowser der Arbeitsumgebung</translation>
     </message>
     <message>
         <source>%1 could not be started: %2</source>
         <extracomment>%1 is a browser&apos;s program, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht gestartet werden: %2</translation>
     </message>
     <message>
         <source>%1 ended with status %2</source>
         <extracomment>%1 is a browser&apos;s program, %2 its exit status, %3 the last line it printed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde mit Status %2 beendet</translation>
     </message>
     <message>
         <source>%1 ended with status %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde mit Status %2 beendet: %3</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2</source>
         <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number, %3 the last line it printed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde durch Signal %2 beendet</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde durch Signal %2 beendet: %3</translation>
     </message>
     <message>
         <source>No web browser could open &quot;%1&quot;.</source>
         <extracomment>%1 is the preview file; each line after it tells what one way of opening it gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kein Webbrowser konnte „%1“ öffnen.</translation>
     </message>
     <message>
         <source>Not found: %1.</source>
         <extracomment>%1 lists the browsers that are not installed, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nicht gefunden: %1.</translation>
     </message>
 </context>
 <context>
@@ -463,50 +490,50 @@ Do you want to replace it?</source>
     <message>
         <source>Increase</source>
         <comment>a screen reader&apos;s name for the up arrow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Erhöhen</translation>
     </message>
     <message>
         <source>Decrease</source>
         <comment>a screen reader&apos;s name for the down arrow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Verringern</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>For today&apos;s browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Für heutige Browser</translation>
     </message>
     <message>
         <source>Generate Code and Preview give the form that today&apos;s browsers run.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Code erzeugen“ und „Vorschau“ liefern die Form, die heutige Browser ausführen.</translation>
     </message>
     <message>
         <source>Generate Code and Preview give every script in a form that today&apos;s browsers run as its panel describes, also on a site whose policy runs only the scripts it names by their hashes.</source>
-        <translation type="unfinished"></translation>
+        <translation>„Code erzeugen“ und „Vorschau“ liefern jedes Skript in einer Form, die heutige Browser so ausführen, wie seine Beschreibung sagt, auch auf einer Website, deren Richtlinie nur die Skripte ausführt, die sie über ihre Hashes nennt.</translation>
     </message>
     <message>
         <source>Today&apos;s browsers</source>
         <comment>where the scripts work, in place of &quot;All Browsers&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Heutige Browser</translation>
     </message>
     <message>
         <source>Script</source>
         <comment>what a screen reader calls the chooser of scripts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Skript</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>Generate Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Code erzeugen</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a NUL character, which no page can carry. Remove it and try again.</source>
         <extracomment>%1 is the caption of the value&apos;s control.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>„%1“ enthält ein NUL-Zeichen, das in keiner Seite stehen kann. Entfernen Sie es und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -514,40 +541,40 @@ Do you want to replace it?</source>
     <message>
         <source>Source Code</source>
         <comment>the window&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quelltext</translation>
     </message>
     <message>
         <source>Source code</source>
         <comment>what a screen reader calls the listing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Quelltext</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles auswählen</translation>
     </message>
     <message>
         <source>Copy</source>
         <comment>a button: puts the selection on the clipboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>In Datei speichern</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>a button: closes the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Html (*.html)</source>
         <comment>a type of file to save as; keep the pattern</comment>
-        <translation type="unfinished"></translation>
+        <translation>HTML (*.html)</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
         <comment>a type of file to save as; keep the pattern</comment>
-        <translation type="unfinished"></translation>
+        <translation>Text (*.txt)</translation>
     </message>
 </context>
 </TS>

@@ -2,138 +2,146 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>Application</name>
+    <message>
+        <source>Vantrel - Snippetron II</source>
+        <extracomment>The product&apos;s name, on the task bar and atop error boxes; it may stay as it is.</extracomment>
+        <translation>Vantrel - Snippetron II</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Dynamic Title Bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de titre animée</translation>
     </message>
     <message>
         <source>All Browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous navigateurs</translation>
     </message>
     <message>
         <source>Message 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Message 1</translation>
     </message>
     <message>
         <source>Message 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Message 2</translation>
     </message>
     <message>
         <source>Message 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Message 3</translation>
     </message>
     <message>
         <source>Message 4</source>
-        <translation type="unfinished"></translation>
+        <translation>Message 4</translation>
     </message>
     <message>
         <source>Speed (higher = slower)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vitesse (plus haut = plus lent)</translation>
     </message>
     <message>
         <source>Week Day Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Image selon le jour</translation>
     </message>
     <message>
         <source>Date and Time Stamp</source>
-        <translation type="unfinished"></translation>
+        <translation>Horodatage</translation>
     </message>
     <message>
         <source>Font for date</source>
-        <translation type="unfinished"></translation>
+        <translation>Police de la date</translation>
     </message>
     <message>
         <source>Size for date</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de la date</translation>
     </message>
     <message>
         <source>Font for time</source>
-        <translation type="unfinished"></translation>
+        <translation>Police de l&apos;heure</translation>
     </message>
     <message>
         <source>Size for time</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de l&apos;heure</translation>
     </message>
     <message>
         <source>No Right Click</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de clic droit</translation>
     </message>
     <message>
         <source>Internet Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Internet Explorer</translation>
     </message>
     <message>
         <source>Text to display on right click</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte affiché au clic droit</translation>
     </message>
     <message>
         <source>Expanding Window</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenêtre qui s&apos;agrandit</translation>
     </message>
     <message>
         <source>Best With Internet Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Idéal avec Internet Explorer</translation>
     </message>
     <message>
         <source>URL of link</source>
-        <translation type="unfinished"></translation>
+        <translation>URL du lien</translation>
     </message>
     <message>
         <source>Text for link</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du lien</translation>
     </message>
     <message>
         <source>Random Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page au hasard</translation>
     </message>
     <message>
         <source>Addresses, each URL on a new line</source>
-        <translation type="unfinished"></translation>
+        <translation>Adresses, une URL par ligne</translation>
     </message>
     <message>
         <source>Browser Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Infos sur le navigateur</translation>
     </message>
     <message>
         <source>Referrer</source>
-        <translation type="unfinished"></translation>
+        <translation>Référent</translation>
     </message>
     <message>
         <source>Write and Slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrire et glisser</translation>
     </message>
     <message>
         <source>Text to slide</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte à faire glisser</translation>
     </message>
     <message>
         <source>Confirm Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;entrée</translation>
     </message>
     <message>
         <source>Message box to say?</source>
-        <translation type="unfinished"></translation>
+        <translation>Question à afficher</translation>
     </message>
     <message>
         <source>Welcome Cookie</source>
-        <translation type="unfinished"></translation>
+        <translation>Cookie de bienvenue</translation>
     </message>
     <message>
         <source>Marquee</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte défilant</translation>
     </message>
     <message>
         <source>Best in Internet Explorer</source>
-        <translation type="unfinished"></translation>
+        <translation>Idéal dans Internet Explorer</translation>
     </message>
     <message>
         <source>Message Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texte du message</translation>
     </message>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police</translation>
     </message>
 </context>
 <context>
@@ -145,14 +153,20 @@ As built, linked with QScintilla (GPL version 3 only), it is passed on under GPL
 This is free software: you are free to change and redistribute it.
 There is NO WARRANTY, to the extent permitted by law.</source>
         <extracomment>The name and the version stand on the line before. Keep the address as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copyright 2026 Vantrel
+Licence GPL-3.0-or-later&#xa0;: GNU GPL version 3 ou ultérieure &lt;https://gnu.org/licenses/gpl.html&gt;.
+Tel que construit, lié à QScintilla (GPL version 3 seulement), il est distribué sous GPL version 3.
+Ceci est un logiciel libre&#xa0;: vous êtes libre de le modifier et de le redistribuer.
+Il n&apos;y a AUCUNE GARANTIE, dans les limites permises par la loi.</translation>
     </message>
     <message>
         <source>Snippetron II: ready-made page scripts for hand-built web pages.
 Without --list or --generate it opens its windows; Qt&apos;s standard options (-platform,
 -style, ...) are passed on to Qt.</source>
         <extracomment>The first paragraph of --help. Option names (--list, -platform...) stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Snippetron II&#xa0;: des scripts prêts à l&apos;emploi pour les pages web faites à la main.
+Sans --list ni --generate, il ouvre ses fenêtres&#xa0;; les options standard de Qt (-platform,
+-style, ...) sont transmises à Qt.</translation>
     </message>
     <message>
         <source>A listing from the command line is the one Generate Code makes, as Save to File writes it
@@ -163,7 +177,13 @@ a Makefile:
 and a Random Page from a file of addresses, one a line:
   snippetron-ii --generate random --set addresses=@pages.txt &gt; random.html</source>
         <extracomment>A paragraph of --help. The two example command lines stay as they are; TEXT is the placeholder of --set&apos;s value=text.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le code donné en ligne de commande est celui que produit «&#xa0;Générer le code&#xa0;», tel que
+«&#xa0;Enregistrer&#xa0;» l&apos;écrit (Windows-1252, CR LF). Le TEXT d&apos;une valeur qui commence par @ est
+lu dans le fichier qu&apos;il nomme (texte UTF-8 de 4&#xa0;Gio au plus&#xa0;; @- pour l&apos;entrée standard&#xa0;;
+@@ vaut un @). Par exemple, dans un Makefile&#xa0;:
+  snippetron-ii --generate marquee --today --set message=&apos;New this week&apos; --output news.html
+et une page au hasard à partir d&apos;un fichier d&apos;adresses, une par ligne&#xa0;:
+  snippetron-ii --generate random --set addresses=@pages.txt &gt; random.html</translation>
     </message>
     <message>
         <source>A value means what it means in the window, however it is given: text that is not UTF-8
@@ -173,191 +193,197 @@ a link (url) every tab and line break, each address of a list its tabs; blanks s
 NUL is refused. --output - (or /dev/stdout) prints the listing. --list --json lists the
 scripts as JSON.</source>
         <extracomment>The last paragraph of --help. Option names and url stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une valeur a le même sens que dans la fenêtre, quelle que soit la façon de la donner&#xa0;: un
+texte qui n&apos;est pas en UTF-8 est décodé comme le font les navigateurs (un U+FFFD par séquence
+invalide)&#xa0;; CR LF et un CR isolé deviennent LF&#xa0;; l&apos;indicateur d&apos;ordre des octets (BOM) au
+début est retiré&#xa0;; un texte perd un saut de ligne à sa fin, un lien (url) toutes ses
+tabulations et ses sauts de ligne, chaque adresse d&apos;une liste ses tabulations&#xa0;; les espaces
+restent. Un NUL est refusé. --output - (ou /dev/stdout) affiche le code. --list --json liste
+les scripts en JSON.</translation>
     </message>
     <message>
         <source>Lists each script&apos;s id and title, and its values.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste l&apos;identifiant et le titre de chaque script, et ses valeurs.</translation>
     </message>
     <message>
         <source>With --list: the list as JSON (see the manual page).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --list&#xa0;: la liste en JSON (voir la page de manuel).</translation>
     </message>
     <message>
         <source>Prints the script&apos;s listing (a unique start of its id is enough).</source>
-        <translation type="unfinished"></translation>
+        <translation>Affiche le code du script (un début unique de son identifiant suffit).</translation>
     </message>
     <message>
         <source>With --generate: the form for today&apos;s browsers.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --generate&#xa0;: la forme pour les navigateurs actuels.</translation>
     </message>
     <message>
         <source>With --generate: gives a value (see --list).</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --generate&#xa0;: donne une valeur (voir --list).</translation>
     </message>
     <message>
         <source>With --generate: writes the file (replacing it) instead of printing; - prints.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avec --generate&#xa0;: écrit le fichier (en le remplaçant) au lieu d&apos;afficher&#xa0;; - affiche.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>cannot write to standard output: it is closed</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: elle est fermée</translation>
     </message>
     <message>
         <source>cannot write to standard output: %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire sur la sortie standard&#xa0;: %1</translation>
     </message>
     <message>
         <source>text</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>texte</translation>
     </message>
     <message>
         <source>lines</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>lignes</translation>
     </message>
     <message>
         <source>number</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>nombre</translation>
     </message>
     <message>
         <source>number %1..%2</source>
         <comment>a kind of value</comment>
         <extracomment>A kind of value with its range: the smallest and the largest number it takes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>nombre %1..%2</translation>
     </message>
     <message>
         <source>font</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>police</translation>
     </message>
     <message>
         <source>link</source>
         <comment>a kind of value</comment>
-        <translation type="unfinished"></translation>
+        <translation>lien</translation>
     </message>
     <message>
         <source>no script &quot;%1&quot;; --list names them</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun script «&#xa0;%1&#xa0;»&#xa0;; --list en donne la liste</translation>
     </message>
     <message>
         <source>%1 or %2</source>
         <comment>a choice of ids</comment>
         <extracomment>A choice of two script ids, or of a choice and one more id (&quot;a or b or c&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ou %2</translation>
     </message>
     <message>
         <source>&quot;%1&quot; could be %2</source>
         <extracomment>%1 is what was typed, %2 the ids it could stand for.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» pourrait être %2</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry</source>
         <extracomment>%1 is a script&apos;s id, %2 the id of one of its values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 ne peut contenir de caractère NUL, qu&apos;aucune page ne peut porter</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry (standard input holds one)</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 ne peut contenir de caractère NUL, qu&apos;aucune page ne peut porter (l&apos;entrée standard en contient un)</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry (&quot;%3&quot; holds one)</source>
         <extracomment>%3 is the file that holds the NUL.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 ne peut contenir de caractère NUL, qu&apos;aucune page ne peut porter («&#xa0;%3&#xa0;» en contient un)</translation>
     </message>
     <message>
         <source>Cannot read standard input: it is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;entrée standard&#xa0;: elle est fermée.</translation>
     </message>
     <message>
         <source>Cannot read standard input. %1</source>
         <extracomment>%1 is the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;entrée standard. %1</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
         <extracomment>%1 is the file&apos;s name, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message numerus="yes">
         <source>Cannot read standard input. It holds more than %n GiB, the most a value may take.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossible de lire l&apos;entrée standard. Elle contient plus de %n&#xa0;Gio, le maximum pour une valeur.</numerusform>
+            <numerusform>Impossible de lire l&apos;entrée standard. Elle contient plus de %n&#xa0;Gio, le maximum pour une valeur.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Cannot read file &quot;%1&quot;. It holds more than %n GiB, the most a value may take.</source>
         <extracomment>%1 is the file&apos;s name.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Impossible de lire le fichier «&#xa0;%1&#xa0;». Il contient plus de %n&#xa0;Gio, le maximum pour une valeur.</numerusform>
+            <numerusform>Impossible de lire le fichier «&#xa0;%1&#xa0;». Il contient plus de %n&#xa0;Gio, le maximum pour une valeur.</numerusform>
         </translation>
     </message>
     <message>
         <source>%1&apos;s %2 is a whole number from %3 to %4, not &quot;%5&quot;</source>
         <extracomment>%1 is a script&apos;s id, %2 the id of one of its values, %5 what was given for it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 est un nombre entier de %3 à %4, pas «&#xa0;%5&#xa0;»</translation>
     </message>
     <message>
         <source>%1&apos;s %2 is a whole number, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%2 de %1 est un nombre entier, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>%1&apos;s %2=@ names no file (@- reads standard input, @@ stands for @)</source>
         <extracomment>%1 is a script&apos;s id, %2 the id of one of its values; @, @- and @@ stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2=@ de %1 ne nomme aucun fichier (@- lit l&apos;entrée standard, @@ vaut @)</translation>
     </message>
     <message>
         <source>%1 takes no values, not &quot;%2&quot;</source>
         <extracomment>%1 is a script&apos;s id, %2 what was given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne prend aucune valeur, pas «&#xa0;%2&#xa0;»</translation>
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 prend %2, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
         <source>There is not enough memory for this listing.</source>
-        <translation type="unfinished"></translation>
+        <translation>La mémoire ne suffit pas pour ce code.</translation>
     </message>
     <message>
         <source>Qt&apos;s option, passed on to Qt.</source>
-        <translation type="unfinished"></translation>
+        <translation>Option de Qt, transmise à Qt.</translation>
     </message>
     <message>
         <source>--complete takes options, scripts or values</source>
         <extracomment>options, scripts and values are the words --complete takes: they stay as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--complete prend options, scripts ou values</translation>
     </message>
     <message>
         <source>--%1 is given more than once</source>
         <extracomment>%1 is an option&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 est donné plus d&apos;une fois</translation>
     </message>
     <message>
         <source>--%1 goes with --%2</source>
         <extracomment>%1 and %2 are options&apos; names: --%1 is given only together with --%2.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>--%1 s&apos;emploie avec --%2</translation>
     </message>
     <message>
         <source>--output names no file (- prints the listing)</source>
-        <translation type="unfinished"></translation>
+        <translation>--output ne nomme aucun fichier (- affiche le code)</translation>
     </message>
     <message>
         <source>unexpected argument &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>--list and --generate go alone, not together</source>
-        <translation type="unfinished"></translation>
+        <translation>--list et --generate s&apos;emploient seuls, pas ensemble</translation>
     </message>
 </context>
 <context>
@@ -366,15 +392,16 @@ scripts as JSON.</source>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the name of the file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
         <source>Its folder does not let you create files, so it will be written in place: if saving fails midway, the file is left incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Son dossier ne vous permet pas d&apos;y créer de fichiers, il sera donc réécrit sur place&#xa0;: si l&apos;enregistrement échoue en cours de route, le fichier restera incomplet.</translation>
     </message>
     <message>
         <source>It has other names (hard links), which go on naming it only if it is written in place: if saving fails midway, the file is left incomplete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que s&apos;il est réécrit sur place&#xa0;: si l&apos;enregistrement échoue en cours de route, le fichier restera incomplet.</translation>
     </message>
 </context>
 <context>
@@ -382,31 +409,31 @@ Do you want to replace it?</source>
     <message>
         <source>Cannot create file &quot;%1&quot;. More than one file in its folder shows as &quot;%2&quot; (their names are not UTF-8), so which one you chose cannot be told; nothing was written.</source>
         <extracomment>%1 is the name the user chose, %2 the name two files of the folder show as.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». Plusieurs fichiers de son dossier s&apos;affichent sous le nom «&#xa0;%2&#xa0;» (leurs noms ne sont pas en UTF-8), on ne peut donc savoir lequel vous avez choisi&#xa0;; rien n&apos;a été écrit.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot use folder &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;utiliser le dossier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le fichier «&#xa0;%1&#xa0;». %2</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. No free name was found for it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». Aucun nom libre n&apos;a été trouvé pour lui.</translation>
     </message>
 </context>
 <context>
@@ -422,40 +449,40 @@ Do you want to replace it?</source>
     <message>
         <source>the desktop&apos;s default browser</source>
         <extracomment>One of the browsers in the list after &quot;Not found:&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le navigateur par défaut du bureau</translation>
     </message>
     <message>
         <source>%1 could not be started: %2</source>
         <extracomment>%1 is a browser&apos;s program, %2 the system&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être lancé&#xa0;: %2</translation>
     </message>
     <message>
         <source>%1 ended with status %2</source>
         <extracomment>%1 is a browser&apos;s program, %2 its exit status, %3 the last line it printed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;est terminé avec le code %2</translation>
     </message>
     <message>
         <source>%1 ended with status %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 s&apos;est terminé avec le code %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2</source>
         <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number, %3 the last line it printed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été arrêté par le signal %2</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a été arrêté par le signal %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>No web browser could open &quot;%1&quot;.</source>
         <extracomment>%1 is the preview file; each line after it tells what one way of opening it gave.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;a pu ouvrir «&#xa0;%1&#xa0;».</translation>
     </message>
     <message>
         <source>Not found: %1.</source>
         <extracomment>%1 lists the browsers that are not installed, separated by commas.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Introuvable&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -463,50 +490,50 @@ Do you want to replace it?</source>
     <message>
         <source>Increase</source>
         <comment>a screen reader&apos;s name for the up arrow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter</translation>
     </message>
     <message>
         <source>Decrease</source>
         <comment>a screen reader&apos;s name for the down arrow</comment>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer</translation>
     </message>
 </context>
 <context>
     <name>TForm2</name>
     <message>
         <source>For today&apos;s browsers</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les navigateurs actuels</translation>
     </message>
     <message>
         <source>Generate Code and Preview give the form that today&apos;s browsers run.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Générer le code&#xa0;» et «&#xa0;Aperçu&#xa0;» donnent la forme qu&apos;exécutent les navigateurs actuels.</translation>
     </message>
     <message>
         <source>Generate Code and Preview give every script in a form that today&apos;s browsers run as its panel describes, also on a site whose policy runs only the scripts it names by their hashes.</source>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;Générer le code&#xa0;» et «&#xa0;Aperçu&#xa0;» donnent chaque script sous une forme que les navigateurs actuels exécutent comme le décrit son panneau, même sur un site dont la politique n&apos;exécute que les scripts qu&apos;elle désigne par leur empreinte.</translation>
     </message>
     <message>
         <source>Today&apos;s browsers</source>
         <comment>where the scripts work, in place of &quot;All Browsers&quot;</comment>
-        <translation type="unfinished"></translation>
+        <translation>Navigateurs actuels</translation>
     </message>
     <message>
         <source>Script</source>
         <comment>what a screen reader calls the chooser of scripts</comment>
-        <translation type="unfinished"></translation>
+        <translation>Script</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>Generate Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Générer le code</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a NUL character, which no page can carry. Remove it and try again.</source>
         <extracomment>%1 is the caption of the value&apos;s control.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>«&#xa0;%1&#xa0;» contient un caractère NUL, qu&apos;aucune page ne peut porter. Retirez-le et réessayez.</translation>
     </message>
 </context>
 <context>
@@ -514,40 +541,40 @@ Do you want to replace it?</source>
     <message>
         <source>Source Code</source>
         <comment>the window&apos;s title</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code source</translation>
     </message>
     <message>
         <source>Source code</source>
         <comment>what a screen reader calls the listing</comment>
-        <translation type="unfinished"></translation>
+        <translation>Code source</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Copy</source>
         <comment>a button: puts the selection on the clipboard</comment>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Save to File</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <source>Close</source>
         <comment>a button: closes the window</comment>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Html (*.html)</source>
         <comment>a type of file to save as; keep the pattern</comment>
-        <translation type="unfinished"></translation>
+        <translation>HTML (*.html)</translation>
     </message>
     <message>
         <source>Text (*.txt)</source>
         <comment>a type of file to save as; keep the pattern</comment>
-        <translation type="unfinished"></translation>
+        <translation>Texte (*.txt)</translation>
     </message>
 </context>
 </TS>
