@@ -6,7 +6,8 @@
 // through the careful writer; a wrong command line and a file that cannot be read or written end
 // with one line on standard error and statuses 2 and 1; @FILE is read as a save walks its path,
 // refusing a link planted by another user, a NUL byte and what is too long; names and text keep
-// the bytes given.
+// the bytes given. Every text it shows a person goes through the translation, and what scripts
+// read stays the same in every language.
 
 #include <fcntl.h>
 #include <pwd.h>
@@ -20,8 +21,11 @@
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
+#include <cstring>
 
 #include "TestMain.h"
+#include "app/CommandLine.h"
 #include "scripts/JavaCode.h"
 
 namespace {
@@ -53,16 +57,99 @@ Run run(const QStringList& arguments, const QByteArray& input = {}) {
   return runThrough(PROGRAM_PATH, arguments, input);
 }
 
-// Runs the program with arguments given as bytes, which need not be UTF-8 (QProcess would pass
-// the UTF-8 of a text): the shell makes each with printf from octal escapes.
-Run runWithBytes(const QList<QByteArray>& arguments, const QString& redirection = {}) {
+// Runs the program (or another) with arguments given as bytes, which need not be UTF-8 (QProcess
+// would pass the UTF-8 of a text): the shell makes each with printf from octal escapes.
+Run runWithBytes(const QList<QByteArray>& arguments, const QString& redirection = {},
+                 const QString& program = PROGRAM_PATH) {
   QString script = "exec \"$0\"";
   for (const QByteArray& argument : arguments) {
     QString escaped;
     for (const char c : argument) escaped += QString::asprintf("\\%03o", unsigned(uchar(c)));
     script += " \"$(printf '" + escaped + "')\"";
   }
-  return runThrough("/bin/sh", {"-c", script + ' ' + redirection, PROGRAM_PATH});
+  return runThrough("/bin/sh", {"-c", script + ' ' + redirection, program});
+}
+
+// A translation that puts every text of the program in brackets, and Qt's command-line parser's
+// own in angle brackets.
+class Brackets : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    const QLatin1String of(context);
+    if (of == QLatin1String("QCommandLineParser"))
+      return QLatin1Char('<') + QString::fromUtf8(source) + QLatin1Char('>');
+    if (of == QLatin1String("CommandLine") || of == QLatin1String("Catalogue") ||
+        of == QLatin1String("Files"))
+      return QLatin1Char('[') + QString::fromUtf8(source) + QLatin1Char(']');
+    return {};
+  }
+};
+
+// The first argument that makes this test program answer its command line as the program does,
+// with Brackets installed.
+constexpr const char* kBracketed = "--bracketed";
+
+int answerBracketed(int argc, char** argv) {
+  if (argc < 2 || std::strcmp(argv[1], kBracketed) != 0) return -1;
+  Brackets brackets;
+  argv[1] = argv[0];
+  answerCommandLine(argc - 1, argv + 1, &brackets);
+  return 3;  // not answered: the program would start its windows
+}
+
+// The command line answered in Brackets' language.
+Run runBracketed(const QList<QByteArray>& arguments, const QString& redirection = {}) {
+  return runWithBytes(QList<QByteArray>{kBracketed} + arguments, redirection,
+                      QCoreApplication::applicationFilePath());
+}
+
+// Whether each line of what the program says in Brackets' language is the English line in
+// brackets, after the program's name; a part translated of its own within it (the choice in "x
+// could be a or b") may have brackets of its own.
+bool inBrackets(const QString& translated, const QString& english) {
+  const QStringList lines = translated.split('\n'), englishLines = english.split('\n');
+  if (lines.size() != englishLines.size()) return false;
+  const QString name = "snippetron-ii: ";
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (englishLines[i].isEmpty() && lines[i].isEmpty()) continue;
+    const qsizetype after = englishLines[i].startsWith(name) ? name.size() : 0;
+    const QString text = englishLines[i].mid(after), line = lines[i].mid(after);
+    if (lines[i].left(after) != englishLines[i].left(after) || line.size() < 2) return false;
+    const bool ours = line.startsWith('[') && line.endsWith(']');
+    const bool qts = line.startsWith('<') && line.endsWith('>');
+    QString inside = line.mid(1).chopped(1);
+    if (ours) inside.remove('[').remove(']');
+    if (!(ours || qts) || inside != text) return false;
+  }
+  return true;
+}
+
+// What --help and --help-all say of each option, by its names, with the spaces of its wrapping
+// left out, and the texts before the options.
+struct Help {
+  QString usage, description;
+  QMap<QString, QString> options;
+};
+
+Help helpOf(const QString& text) {
+  Help help;
+  const qsizetype optionsAt = text.lastIndexOf("\n\n");
+  const QStringList head = text.left(optionsAt).split('\n');
+  help.usage = head.first();
+  help.description = head.mid(1).join('\n');
+  const QStringList lines = text.mid(optionsAt + 2).split('\n', Qt::SkipEmptyParts);
+  QString names;
+  for (const QString& line : lines.mid(1)) {
+    if (line.startsWith("  -")) {
+      const qsizetype gap = line.indexOf("  ", 2);
+      names = line.mid(2, gap - 2);
+      help.options[names] = line.mid(gap).trimmed();
+    } else {
+      help.options[names] += ' ' + line.trimmed();
+    }
+  }
+  return help;
 }
 
 // A file's bytes, and writing them, by a name that is bytes.
@@ -771,7 +858,172 @@ class CommandLineTest : public QObject {
              "snippetron-ii: " + message + "\n" + (status == 2 ? kTryHelp : QString()));
     QCOMPARE(failed.out, QByteArray());
   }
+
+  // Every text of --help and --help-all goes through the translation: the description's
+  // paragraphs and each option's description, ours in the program's translation, Qt's words
+  // (usage, options, -h, --help-all, -v) in Qt's own.
+  void helpIsTranslated_data() {
+    QTest::addColumn<QByteArray>("option");
+    QTest::newRow("--help") << QByteArray("--help");
+    QTest::newRow("--help-all") << QByteArray("--help-all");
+  }
+  void helpIsTranslated() {
+    QFETCH(QByteArray, option);
+    const Run english = runWithBytes({option}), translated = runBracketed({option});
+    QCOMPARE(translated.status, 0);
+    QCOMPARE(translated.err, QByteArray());
+    const Help ours = helpOf(QString::fromUtf8(english.out));
+    const Help theirs = helpOf(QString::fromUtf8(translated.out));
+    QVERIFY2(theirs.usage.startsWith("<Usage: "), qPrintable(theirs.usage));
+    QVERIFY(translated.out.contains("\n<Options:>\n"));
+    QStringList paragraphs = ours.description.split("\n\n");
+    QCOMPARE(paragraphs.size(), 3);
+    for (QString& paragraph : paragraphs) paragraph = '[' + paragraph + ']';
+    QCOMPARE(theirs.description, paragraphs.join("\n\n"));
+    QVERIFY(ours.options.contains("-v, --version") && ours.options.contains("--output <file>"));
+    QCOMPARE(theirs.options.keys(), ours.options.keys());
+    const QStringList qts{"-h, --help", "--help-all", "-v, --version"};
+    for (const QString& names : ours.options.keys()) {
+      const bool qt = qts.contains(names);
+      const QString description = (qt ? "<" : "[") + ours.options[names] + (qt ? ">" : "]");
+      QVERIFY2(QString(theirs.options[names]).remove(' ') == QString(description).remove(' '),
+               qPrintable(names + ": " + theirs.options[names]));
+    }
+  }
+
+  // --version: the name and the version as they are, the licence translated.
+  void versionIsTranslated() {
+    const QString english = QString::fromUtf8(run({"--version"}).out);
+    const Run translated = runBracketed({"--version"});
+    QCOMPARE(translated.status, 0);
+    const qsizetype firstLine = english.indexOf('\n') + 1;
+    QVERIFY(english.startsWith("snippetron-ii ") && english.endsWith('\n'));
+    QCOMPARE(QString::fromUtf8(translated.out),
+             english.left(firstLine) + '[' + english.mid(firstLine).chopped(1) + "]\n");
+  }
+
+  // Each error, of a wrong command line, a file, standard input or output, is one sentence that
+  // goes through the translation whole, and so does the line after a wrong command line; the
+  // statuses and the outputs are the same as in English.
+  void errorsAreTranslatedWhole_data() {
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("redirection");
+    using Args = QList<QByteArray>;
+    const QList<Args> wrong{{"--colour"},
+                            {"--generate", "clock"},
+                            {"--generate", "d"},
+                            {"--generate", "marquee", "--set", "colour=red"},
+                            {"--generate", "referrer", "--set", "x=1"},
+                            {"--generate", "marquee", "--set", "font-size=8"},
+                            {"--generate", "dynamic", "--set", "speed=fast"},
+                            {"--generate", "conf", "--set", "question=@"},
+                            {"--generate", "conf", "--set", "question=@/dev/zero"},
+                            {"--set", "speed=1"},
+                            {"--list", "more"},
+                            {"--generate", "conf", "--output", ""},
+                            {"--list", "--generate", "x"},
+                            {"--generate", "conf", "--generate", "random"},
+                            {"--complete", "everything"},
+                            {"--generate", "random", "--set", "addresses=@/nonexistent/list.txt"},
+                            {"--generate", "random", "--output", "/nonexistent/page.html"}};
+    for (const Args& arguments : wrong)
+      QTest::addRow("%s", arguments.join(' ').constData()) << arguments << QString();
+    QTest::newRow("a NUL on standard input")
+        << Args{"--generate", "random", "--set", "addresses=@-"} << "</dev/zero";
+    QTest::newRow("standard input closed")
+        << Args{"--generate", "random", "--set", "addresses=@-"} << "<&-";
+    QTest::newRow("output full") << Args{"--list"} << ">/dev/full";
+    QTest::newRow("output closed") << Args{"--list"} << ">&-";
+    QTest::newRow("a listing into a full output") << Args{"--generate", "marquee"} << ">/dev/full";
+  }
+  void errorsAreTranslatedWhole() {
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, redirection);
+    const Run english = runWithBytes(arguments, redirection);
+    const Run translated = runBracketed(arguments, redirection);
+    QVERIFY(english.status == 1 || english.status == 2);
+    QVERIFY(!english.err.isEmpty());
+    QCOMPARE(translated.status, english.status);
+    QCOMPARE(translated.out, english.out);
+    QVERIFY2(inBrackets(QString::fromUtf8(translated.err), QString::fromUtf8(english.err)),
+             translated.err.constData());
+  }
+
+  // The ids that a start of one could be are a choice in the user's language.
+  void aChoiceOfIdsIsTranslated() {
+    const Run translated = runBracketed({"--generate", "d"});
+    QCOMPARE(translated.status, 2);
+    QVERIFY2(translated.err.startsWith(
+                 "snippetron-ii: [\"d\" could be [dynamic-title-bar or date-and-time-stamp]]\n"),
+             translated.err.constData());
+  }
+
+  // What is longer than any value may be is said in the plural form of its count.
+  void overlongInputIsTranslatedWithItsCount() {
+    QTemporaryDir dir;
+    QFile sparse(dir.filePath("long.txt"));
+    if (!sparse.open(QIODevice::WriteOnly) || !sparse.resize((qint64(4) << 30) + 1))
+      QSKIP("the temporary folder takes no sparse file of 4 GiB");
+    const QByteArray set = "addresses=@" + QFile::encodeName(sparse.fileName());
+    const Run english = runWithBytes({"--generate", "random", "--set", set});
+    const Run translated = runBracketed({"--generate", "random", "--set", set});
+    QCOMPARE(translated.status, 1);
+    QVERIFY(english.err.contains(" 4 GiB"));
+    QVERIFY2(inBrackets(QString::fromUtf8(translated.err), QString::fromUtf8(english.err)),
+             translated.err.constData());
+  }
+
+  // --list: each script's title and each value's kind in the user's language; the ids, the
+  // ranges' numbers and the defaults as they are.
+  void listIsTranslated() {
+    const QStringList english = QString::fromUtf8(run({"--list"}).out).split('\n');
+    const Run translated = runBracketed({"--list"});
+    QCOMPARE(translated.status, 0);
+    const QStringList lines = QString::fromUtf8(translated.out).split('\n');
+    QCOMPARE(lines.size(), english.size());
+    const QRegularExpression value(R"(^  (\S+) +\[([^\]]+)\] +(\S.*)$)");
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      if (english[i].isEmpty() || !english[i].startsWith(' ')) {  // a script: its id and title
+        const qsizetype gap = english[i].indexOf("  ");
+        QCOMPARE(lines[i], english[i].isEmpty()
+                               ? QString()
+                               : english[i].left(gap + 2) + '[' + english[i].mid(gap + 2) + ']');
+        continue;
+      }
+      const QRegularExpressionMatch match = value.match(lines[i]);
+      QVERIFY2(match.hasMatch(), qPrintable(lines[i]));
+      const QString unbracketed =
+          "  " + match.captured(1) + ' ' + match.captured(2) + ' ' + match.captured(3);
+      QCOMPARE(unbracketed.simplified(), english[i].simplified());
+    }
+    QVERIFY(translated.out.contains("  font-size  [number -7..7] 0\n"));
+  }
+
+  // What scripts read is the same in every language: the listing, --complete's answers and
+  // --list --json.
+  void whatScriptsReadStaysTheSame_data() {
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    using Args = QList<QByteArray>;
+    QTest::newRow("--list --json") << Args{"--list", "--json"};
+    QTest::newRow("--complete options") << Args{"--complete", "options"};
+    QTest::newRow("--complete scripts") << Args{"--complete", "scripts"};
+    QTest::newRow("--complete values")
+        << Args{"--complete", "values", "--generate", "date-and-time-stamp"};
+    QTest::newRow("a listing") << Args{"--generate", "marquee"};
+    QTest::newRow("today's listing") << Args{"--generate", "marquee", "--today"};
+  }
+  void whatScriptsReadStaysTheSame() {
+    QFETCH(QList<QByteArray>, arguments);
+    const Run english = runWithBytes(arguments), translated = runBracketed(arguments);
+    QCOMPARE(english.status, 0);
+    QVERIFY(!english.out.isEmpty());
+    QCOMPARE(translated.err, english.err);
+    QCOMPARE(translated.status, 0);
+    QCOMPARE(translated.out, english.out);
+  }
 };
 
-SNIPPETRON_TEST_MAIN(CommandLineTest)
+int main(int argc, char** argv) {
+  return runWidgetTests<CommandLineTest>(argc, argv, answerBracketed);
+}
 #include "tst_commandline.moc"
