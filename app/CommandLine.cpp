@@ -380,6 +380,7 @@ struct HoldsNul {};
                                      "%1's %2 cannot hold a NUL character, which no page can carry")
              .arg(script, id));
   if (isStandardInput(file))
+    //: %1 is a script's id, %2 the id of one of its values.
     stop(kWrongCommandLine,
          QCoreApplication::translate("CommandLine",
                                      "%1's %2 cannot hold a NUL character, which no page can "
@@ -408,13 +409,14 @@ struct HoldsNul {};
 
 // What is longer than any value may be.
 [[noreturn]] void tooLong(const QString& name) {
+  //: %n is the most a value may hold, in GiB.
   if (isStandardInput(name))
     stop(kFileFailed, QCoreApplication::translate(
                           "CommandLine",
                           "Cannot read standard input. It holds more than %n GiB, the most a "
                           "value may take.",
                           nullptr, kLongestInputGiB));
-  //: %1 is the file's name.
+  //: %1 is the file's name, %n the most a value may hold, in GiB.
   stop(kFileFailed, QCoreApplication::translate(
                         "CommandLine",
                         "Cannot read file \"%1\". It holds more than %n GiB, the most a value "
@@ -503,19 +505,21 @@ QString numberText(const ScriptEntry& entry, const ScriptValue& value, const QSt
   bool whole = false;
   const int number = text.trimmed().toInt(&whole);
   const bool ranged = value.minimum < value.maximum;
-  if (!whole || (ranged && (number < value.minimum || number > value.maximum)))
-    //: %1 is a script's id, %2 the id of one of its values, %5 what was given for it.
+  if (whole && (!ranged || (number >= value.minimum && number <= value.maximum)))
+    return QString::number(number);
+  //: %1 is a script's id, %2 the id of one of its values, %3 to %4 its range, %5 what was given.
+  if (ranged)
     stop(kWrongCommandLine,
-         ranged
-             ? QCoreApplication::translate("CommandLine",
-                                           "%1's %2 is a whole number from %3 to %4, not \"%5\"")
-                   .arg(ScriptId(entry), QString(value.id))
-                   .arg(value.minimum)
-                   .arg(value.maximum)
-                   .arg(text)
-             : QCoreApplication::translate("CommandLine", "%1's %2 is a whole number, not \"%3\"")
-                   .arg(ScriptId(entry), QString(value.id), text));
-  return QString::number(number);
+         QCoreApplication::translate("CommandLine",
+                                     "%1's %2 is a whole number from %3 to %4, not \"%5\"")
+             .arg(ScriptId(entry), QString(value.id))
+             .arg(value.minimum)
+             .arg(value.maximum)
+             .arg(text));
+  //: %1 is a script's id, %2 the id of one of its values, %3 what was given.
+  stop(kWrongCommandLine,
+       QCoreApplication::translate("CommandLine", "%1's %2 is a whole number, not \"%3\"")
+           .arg(ScriptId(entry), QString(value.id), text));
 }
 
 // Sets the value from its text as the command line gives it: @FILE read, the text as typed values
@@ -566,14 +570,14 @@ Values valuesFrom(const ScriptEntry& entry, const QStringList& settings, QList<Q
       for (const ScriptValue& candidate : entry.values)
         forms << QString(candidate.id) + QLatin1String("=TEXT");
       //: %1 is a script's id, %2 what was given.
-      stop(kWrongCommandLine,
-           forms.isEmpty()
-               ? QCoreApplication::translate("CommandLine", "%1 takes no values, not \"%2\"")
-                     .arg(ScriptId(entry), setting)
-               //: %1 is a script's id, %2 its values as --set takes them (id=TEXT, ...), %3
-               //: what was given.
-               : QCoreApplication::translate("CommandLine", "%1 takes %2, not \"%3\"")
-                     .arg(ScriptId(entry), forms.join(QLatin1String(", ")), setting));
+      if (forms.isEmpty())
+        stop(kWrongCommandLine,
+             QCoreApplication::translate("CommandLine", "%1 takes no values, not \"%2\"")
+                 .arg(ScriptId(entry), setting));
+      //: %1 is a script's id, %2 its values as --set takes them (id=TEXT, ...), %3 what was
+      //: given.
+      stop(kWrongCommandLine, QCoreApplication::translate("CommandLine", "%1 takes %2, not \"%3\"")
+                                  .arg(ScriptId(entry), forms.join(QLatin1String(", ")), setting));
     }
     setValue(values, entry, *value, QStringView(setting).sliced(equals + 1), lists);
   }
