@@ -14,6 +14,7 @@
 #include "forms/source.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/Translations.h"
 
 int main(int argc, char** argv) {
   answerCommandLine(argc, argv);
@@ -24,7 +25,12 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral(PROGRAM_NAME));
   QGuiApplication::setDesktopFileName(QStringLiteral(APP_ID));
   platform::Application application(argc, argv);
-  platform::Application::setTitle("Vantrel - Snippetron II");
+  // The user's language, before the first text is read: Qt's own dialogs and the layout
+  // direction follow it too.
+  platform::installTranslations();
+  platform::Application::setTitle(
+      //: The product's name, on the task bar and atop error boxes; it may stay as it is.
+      QCoreApplication::translate("Application", "Vantrel - Snippetron II"));
   // An error that escapes a handler is shown in the error box.
   platform::Application::setErrorReport(platform::showErrorBox);
   Form1 = new TForm1;
