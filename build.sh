@@ -25,8 +25,10 @@ if [ "$mode" = uninstall ]; then
   exec "$uninstaller"
 fi
 
+# qt6-l10n-tools and qt6-tools-dev make the translations (lrelease and its CMake functions);
+# qt6-translations-l10n holds Qt's own, for its dialogs' buttons.
 packages=(g++ cmake ninja-build pkg-config qt6-base-dev libqscintilla2-qt6-dev libgl-dev libx11-dev
-          libjpeg62-turbo-dev
+          libjpeg62-turbo-dev qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
           fonts-liberation fonts-dejavu-core)
 if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
   # clang and its runtimes build the fuzzers (tests/fuzz) and the sanitized build.
