@@ -8,6 +8,40 @@
         <extracomment>The product&apos;s name, on the task bar and atop error boxes; it may stay as it is.</extracomment>
         <translation>Vantrel - Snippetron II</translation>
     </message>
+    <message>
+        <source>needs a graphical desktop: %1</source>
+        <extracomment>Printed after the program&apos;s name, before the reason (a sentence of Qt&apos;s or one of these).</extracomment>
+        <translation>braucht eine grafische Arbeitsumgebung: %1</translation>
+    </message>
+    <message>
+        <source>could not connect to the X display %1</source>
+        <extracomment>%1 names the X display.</extracomment>
+        <translation>konnte keine Verbindung zum X-Display %1 herstellen</translation>
+    </message>
+    <message>
+        <source>could not connect to the Wayland display %1 (Qt&apos;s Wayland support, qt6-wayland, is not installed)</source>
+        <extracomment>%1 names the Wayland display.</extracomment>
+        <translation>konnte keine Verbindung zum Wayland-Display %1 herstellen (die Wayland-Unterstützung von Qt, qt6-wayland, ist nicht installiert)</translation>
+    </message>
+    <message>
+        <source>could not connect to the Wayland display %1 (Qt&apos;s Wayland support, qt6-wayland, is not installed) or the X display %2</source>
+        <extracomment>%1 names the Wayland display, %2 the X display.</extracomment>
+        <translation>konnte keine Verbindung zum Wayland-Display %1 (die Wayland-Unterstützung von Qt, qt6-wayland, ist nicht installiert) oder zum X-Display %2 herstellen</translation>
+    </message>
+    <message>
+        <source>could not connect to the Wayland display %1</source>
+        <extracomment>%1 names the Wayland display.</extracomment>
+        <translation>konnte keine Verbindung zum Wayland-Display %1 herstellen</translation>
+    </message>
+    <message>
+        <source>could not connect to the Wayland display %1 or the X display %2</source>
+        <extracomment>%1 names the Wayland display, %2 the X display.</extracomment>
+        <translation>konnte keine Verbindung zum Wayland-Display %1 oder zum X-Display %2 herstellen</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -291,6 +325,7 @@ JSON auf.</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry (standard input holds one)</source>
+        <extracomment>%1 is a script&apos;s id, %2 the id of one of its values.</extracomment>
         <translation>%2 von %1 darf kein NUL-Zeichen enthalten, das keine Seite tragen kann (die Standardeingabe enthält eines)</translation>
     </message>
     <message>
@@ -314,6 +349,7 @@ JSON auf.</translation>
     </message>
     <message numerus="yes">
         <source>Cannot read standard input. It holds more than %n GiB, the most a value may take.</source>
+        <extracomment>%n is the most a value may hold, in GiB.</extracomment>
         <translation>
             <numerusform>Die Standardeingabe kann nicht gelesen werden. Sie enthält mehr als %n GiB, so viel kann ein Wert höchstens fassen.</numerusform>
             <numerusform>Die Standardeingabe kann nicht gelesen werden. Sie enthält mehr als %n GiB, so viel kann ein Wert höchstens fassen.</numerusform>
@@ -321,7 +357,7 @@ JSON auf.</translation>
     </message>
     <message numerus="yes">
         <source>Cannot read file &quot;%1&quot;. It holds more than %n GiB, the most a value may take.</source>
-        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %n the most a value may hold, in GiB.</extracomment>
         <translation>
             <numerusform>Die Datei „%1“ kann nicht gelesen werden. Sie enthält mehr als %n GiB, so viel kann ein Wert höchstens fassen.</numerusform>
             <numerusform>Die Datei „%1“ kann nicht gelesen werden. Sie enthält mehr als %n GiB, so viel kann ein Wert höchstens fassen.</numerusform>
@@ -329,11 +365,12 @@ JSON auf.</translation>
     </message>
     <message>
         <source>%1&apos;s %2 is a whole number from %3 to %4, not &quot;%5&quot;</source>
-        <extracomment>%1 is a script&apos;s id, %2 the id of one of its values, %5 what was given for it.</extracomment>
+        <extracomment>%1 is a script&apos;s id, %2 the id of one of its values, %3 to %4 its range, %5 what was given.</extracomment>
         <translation>%2 von %1 ist eine ganze Zahl von %3 bis %4, nicht „%5“</translation>
     </message>
     <message>
         <source>%1&apos;s %2 is a whole number, not &quot;%3&quot;</source>
+        <extracomment>%1 is a script&apos;s id, %2 the id of one of its values, %3 what was given.</extracomment>
         <translation>%2 von %1 ist eine ganze Zahl, nicht „%3“</translation>
     </message>
     <message>
@@ -348,6 +385,7 @@ JSON auf.</translation>
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;</source>
+        <extracomment>%1 is a script&apos;s id, %2 its values as --set takes them (id=TEXT, ...), %3 what was given.</extracomment>
         <translation>%1 nimmt %2 an, nicht „%3“</translation>
     </message>
     <message>
@@ -396,12 +434,26 @@ Do you want to replace it?</source>
 Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
-        <source>Its folder does not let you create files, so it will be written in place: if saving fails midway, the file is left incomplete.</source>
-        <translation>In ihrem Ordner dürfen Sie keine Dateien anlegen, daher wird sie direkt überschrieben: Scheitert das Speichern mittendrin, bleibt die Datei unvollständig.</translation>
+        <source>%1 already exists.
+Do you want to replace it?
+
+Its folder does not let you create files, so it will be written in place: if saving fails midway, the file is left incomplete.</source>
+        <extracomment>%1 is the name of the file.</extracomment>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?
+
+In ihrem Ordner dürfen Sie keine Dateien anlegen, daher wird sie direkt überschrieben: Scheitert das Speichern mittendrin, bleibt die Datei unvollständig.</translation>
     </message>
     <message>
-        <source>It has other names (hard links), which go on naming it only if it is written in place: if saving fails midway, the file is left incomplete.</source>
-        <translation>Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn sie direkt überschrieben wird: Scheitert das Speichern mittendrin, bleibt die Datei unvollständig.</translation>
+        <source>%1 already exists.
+Do you want to replace it?
+
+It has other names (hard links), which go on naming it only if it is written in place: if saving fails midway, the file is left incomplete.</source>
+        <extracomment>%1 is the name of the file.</extracomment>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?
+
+Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn sie direkt überschrieben wird: Scheitert das Speichern mittendrin, bleibt die Datei unvollständig.</translation>
     </message>
 </context>
 <context>
@@ -434,6 +486,188 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cannot create file &quot;%1&quot;. No free name was found for it.</source>
         <translation>Die Datei „%1“ kann nicht erstellt werden. Es wurde kein freier Name für sie gefunden.</translation>
+    </message>
+    <message>
+        <source>Cannot write to file &quot;%1&quot;. %2. The file was not changed.</source>
+        <translation>In die Datei „%1“ kann nicht geschrieben werden. %2. Die Datei wurde nicht verändert.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot write to file &quot;%1&quot;. %2. The file is left incomplete: its first %n bytes are new, and what follows is its old text.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason, %n how many bytes at its start were written.</extracomment>
+        <translation>
+            <numerusform>In die Datei „%1“ kann nicht geschrieben werden. %2. Die Datei ist unvollständig: %n Byte an ihrem Anfang ist neu, danach folgt ihr alter Text.</numerusform>
+            <numerusform>In die Datei „%1“ kann nicht geschrieben werden. %2. Die Datei ist unvollständig: Die ersten %n Bytes sind neu, danach folgt ihr alter Text.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is a symbolic link that another user made in a folder that others may write; it is not followed.</source>
+        <translation>Es handelt sich um einen symbolischen Link, den ein anderer Benutzer in einem für andere beschreibbaren Ordner angelegt hat; ihm wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>On its way, &quot;%1&quot; is a symbolic link that another user made in a folder that others may write; it is not followed.</source>
+        <extracomment>%1 is a folder on the way to the file.</extracomment>
+        <translation>Auf dem Weg dorthin ist „%1“ ein symbolischer Link, den ein anderer Benutzer in einem für andere beschreibbaren Ordner angelegt hat; ihm wird nicht gefolgt.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>Das ist eine benannte Pipe, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>Das ist ein Socket, keine Datei.</translation>
+    </message>
+    <message>
+        <source>It was replaced by a symbolic link while it was being saved.</source>
+        <translation>Sie wurde während des Speicherns durch einen symbolischen Link ersetzt.</translation>
+    </message>
+    <message>
+        <source>It was replaced by another file while it was being saved.</source>
+        <translation>Sie wurde während des Speicherns durch eine andere Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>It changed while you were asked whether to replace it (a file, a folder or a link on its way is no longer the one that was there), so nothing was written.</source>
+        <translation>Die Datei hat sich geändert, während Sie gefragt wurden, ob sie ersetzt werden soll (eine Datei, ein Ordner oder ein Link auf ihrem Weg ist nicht mehr derselbe wie zuvor); daher wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link; files here are never written through one.</source>
+        <translation>Sie ist ein symbolischer Link; Dateien werden hier nie über einen Link geschrieben.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; above it belongs to another user.</source>
+        <extracomment>%1 is a folder above the one that cannot be used.</extracomment>
+        <translation>Der darüberliegende Ordner „%1“ gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Other users may write into the folder &quot;%1&quot; above it.</source>
+        <extracomment>%1 is a folder above the one that cannot be used.</extracomment>
+        <translation>In den darüberliegenden Ordner „%1“ dürfen andere Benutzer schreiben.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link.</source>
+        <translation>Er ist ein symbolischer Link.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Er gehört einem anderen Benutzer.</translation>
+    </message>
+    <message>
+        <source>Other users may write into it.</source>
+        <translation>Andere Benutzer dürfen in ihn schreiben.</translation>
+    </message>
+    <message>
+        <source>It was replaced by a symbolic link while it was being opened.</source>
+        <translation>Sie wurde beim Öffnen durch einen symbolischen Link ersetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>Panels</name>
+    <message>
+        <source>Displays changing text in a multi-message display in the browser title bar. Upto 4 messages may be used, and a moving, attention-getting slide box draws there attention. </source>
+        <translation>Zeigt in der Titelleiste des Browsers wechselnde Texte an, bis zu 4 Nachrichten. Ein bewegter, auffälliger Gleiteffekt zieht die Blicke der Besucher auf sich. </translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Nachrichten</translation>
+    </message>
+    <message>
+        <source>Speed ( higher = slower )</source>
+        <translation>Tempo (höher = langsamer)</translation>
+    </message>
+    <message>
+        <source>Displays a new image every day of the week. For example, it displays monday.jpg on Monday, tuesday.jpg on Tuesday, etc. You can also change what image is shown each day. Easy! </source>
+        <translation>Zeigt an jedem Wochentag ein anderes Bild, zum Beispiel monday.jpg am Montag, tuesday.jpg am Dienstag usw. Sie können auch festlegen, welches Bild an welchem Tag erscheint. Ganz einfach! </translation>
+    </message>
+    <message>
+        <source>Images MUST be stored in the same folder as the html page. You can find some example images in the images folder of this program. You can change these to what ever you like, as long as they are named the same as the exmaple ones</source>
+        <translation>Die Bilder MÜSSEN im selben Ordner wie die HTML-Seite liegen. Beispielbilder finden Sie im Ordner „images“ dieses Programms. Sie können sie beliebig ersetzen, solange sie genauso heißen wie die Beispiele.</translation>
+    </message>
+    <message>
+        <source>With this script, you can have the date and time the page was loaded &apos;stamped&apos; to the page. This would make a wonderful header or footer for any web page</source>
+        <translation>Mit diesem Skript „stempeln“ Sie Datum und Uhrzeit, zu der die Seite geladen wurde, auf die Seite. Das ergibt eine wunderbare Kopf- oder Fußzeile für jede Webseite.</translation>
+    </message>
+    <message>
+        <source>Font for date</source>
+        <translation>Schrift für Datum</translation>
+    </message>
+    <message>
+        <source>Font for time</source>
+        <translation>Schrift für Uhrzeit</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Ever wanted to prevent users from &quot;borrowing&quot; images from your site through right-clicking them and &quot;save image as...&quot; or right-clicking the page and viewing your page source? This script will disable the right click on your page! However, this script is NOT fool-proof !! </source>
+        <translation>Wollten Sie schon immer verhindern, dass Besucher sich Bilder Ihrer Website per Rechtsklick und „Bild speichern unter …“ „ausleihen“ oder per Rechtsklick den Quelltext Ihrer Seite ansehen? Dieses Skript sperrt den Rechtsklick auf Ihrer Seite! Sicheren Schutz bietet es aber NICHT! </translation>
+    </message>
+    <message>
+        <source>Text to display on right click</source>
+        <translation>Text bei Rechtsklick</translation>
+    </message>
+    <message>
+        <source>Opens a small window then expands it vertically and horizontally to fill the screen with the new web page. Netscape users will not get any errors, the window simply opens the new page normally.</source>
+        <translation>Öffnet ein kleines Fenster und vergrößert es dann senkrecht und waagerecht, bis die neue Webseite den ganzen Bildschirm füllt. Netscape-Nutzer erhalten keine Fehler: Das Fenster öffnet die neue Seite einfach normal.</translation>
+    </message>
+    <message>
+        <source>URL of Link</source>
+        <translation>URL des Links</translation>
+    </message>
+    <message>
+        <source>Text for link</source>
+        <translation>Text des Links</translation>
+    </message>
+    <message>
+        <source>An easy way to instantly send the visitor to a random HTML page. Just enter the random pages you want to use, and you&apos;re done! When they open the page with this script - they will get redirected them to a random link</source>
+        <translation>Eine einfache Art, Besucher sofort auf eine zufällige HTML-Seite zu schicken. Geben Sie einfach die gewünschten Seiten ein, fertig! Wer die Seite mit diesem Skript öffnet, wird zu einem zufälligen Link weitergeleitet.</translation>
+    </message>
+    <message>
+        <source>Type each URL on new line</source>
+        <translation>Jede URL in eine neue Zeile</translation>
+    </message>
+    <message>
+        <source>If your visitors are not quite sure the details of the browser they are using, you can show them with this neat little script. The script will produce a table that shows the browser name, version, platform name, and whether Java is enabled .</source>
+        <translation>Wenn Ihre Besucher nicht genau wissen, welchen Browser sie verwenden, zeigen Sie es ihnen mit diesem praktischen kleinen Skript. Es erzeugt eine Tabelle mit Name und Version des Browsers, dem Namen der Plattform und ob Java aktiviert ist.</translation>
+    </message>
+    <message>
+        <source>This script will show where the visitor came from. It could then be modifyed to, send you an email or log it to a txt file on the server for your records. Or just to show the user where they came from last.</source>
+        <translation>Dieses Skript zeigt, woher der Besucher kam. Man könnte es so ändern, dass es Ihnen eine E-Mail schickt oder die Herkunft für Ihre Unterlagen in einer Textdatei auf dem Server festhält. Oder es zeigt dem Besucher einfach, woher er zuletzt kam.</translation>
+    </message>
+    <message>
+        <source>The referrer info is only printed out when you follow a link to the page with this script on it! There for a preview wont work</source>
+        <translation>Die Herkunft erscheint nur, wenn man einem Link zur Seite mit diesem Skript folgt! Eine Vorschau funktioniert daher nicht.</translation>
+    </message>
+    <message>
+        <source>This statusbar scroller scrolls the entire out and then quickly slides out left.</source>
+        <translation>Dieser Lauftext in der Statusleiste schreibt den ganzen Text aus und gleitet dann schnell nach links hinaus.</translation>
+    </message>
+    <message>
+        <source>Text to slide</source>
+        <translation>Gleitender Text</translation>
+    </message>
+    <message>
+        <source>This script asks if you want continue. Either you click &quot;Ok&quot; and you proceed or you click &quot;Cancel&quot; and you stay on the page you came from. This could also be used for downloads.</source>
+        <translation>Dieses Skript fragt, ob Sie fortfahren möchten. Entweder Sie klicken auf „OK“ und gelangen weiter, oder Sie klicken auf „Abbrechen“ und bleiben auf der Seite, von der Sie kamen. Das eignet sich auch für Downloads.</translation>
+    </message>
+    <message>
+        <source>Message box to say?</source>
+        <translation>Anzuzeigende Frage</translation>
+    </message>
+    <message>
+        <source>Using this code you can make a cookie display a welcoming message to the user showing the date and time of their last visit.</source>
+        <translation>Mit diesem Code zeigt ein Cookie dem Besucher eine Willkommensnachricht mit Datum und Uhrzeit seines letzten Besuchs.</translation>
+    </message>
+    <message>
+        <source>This JavaScript scrolls information back and forth across a page - the message appears to float back and forth! If you don&apos;t have Internet Explorer, it&apos;ll just show the message on the screen.</source>
+        <translation>Dieses JavaScript lässt eine Nachricht über die Seite hin und her laufen – sie scheint zu schweben! Ohne Internet Explorer erscheint die Nachricht einfach auf dem Bildschirm.</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Nachrichtentext</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
     </message>
 </context>
 <context>
@@ -483,6 +717,11 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Not found: %1.</source>
         <extracomment>%1 lists the browsers that are not installed, separated by commas.</extracomment>
         <translation>Nicht gefunden: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>separates the browsers in the list after &quot;Not found:&quot;</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>

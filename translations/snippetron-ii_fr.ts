@@ -8,6 +8,40 @@
         <extracomment>The product&apos;s name, on the task bar and atop error boxes; it may stay as it is.</extracomment>
         <translation>Vantrel - Snippetron II</translation>
     </message>
+    <message>
+        <source>needs a graphical desktop: %1</source>
+        <extracomment>Printed after the program&apos;s name, before the reason (a sentence of Qt&apos;s or one of these).</extracomment>
+        <translation>nécessite un bureau graphique&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>could not connect to the X display %1</source>
+        <extracomment>%1 names the X display.</extracomment>
+        <translation>impossible de se connecter à l&apos;affichage X %1</translation>
+    </message>
+    <message>
+        <source>could not connect to the Wayland display %1 (Qt&apos;s Wayland support, qt6-wayland, is not installed)</source>
+        <extracomment>%1 names the Wayland display.</extracomment>
+        <translation>impossible de se connecter à l&apos;affichage Wayland %1 (la prise en charge de Wayland par Qt, qt6-wayland, n&apos;est pas installée)</translation>
+    </message>
+    <message>
+        <source>could not connect to the Wayland display %1 (Qt&apos;s Wayland support, qt6-wayland, is not installed) or the X display %2</source>
+        <extracomment>%1 names the Wayland display, %2 the X display.</extracomment>
+        <translation>impossible de se connecter à l&apos;affichage Wayland %1 (la prise en charge de Wayland par Qt, qt6-wayland, n&apos;est pas installée) ou à l&apos;affichage X %2</translation>
+    </message>
+    <message>
+        <source>could not connect to the Wayland display %1</source>
+        <extracomment>%1 names the Wayland display.</extracomment>
+        <translation>impossible de se connecter à l&apos;affichage Wayland %1</translation>
+    </message>
+    <message>
+        <source>could not connect to the Wayland display %1 or the X display %2</source>
+        <extracomment>%1 names the Wayland display, %2 the X display.</extracomment>
+        <translation>impossible de se connecter à l&apos;affichage Wayland %1 ou à l&apos;affichage X %2</translation>
+    </message>
+    <message>
+        <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
@@ -37,7 +71,7 @@
     </message>
     <message>
         <source>Speed (higher = slower)</source>
-        <translation>Vitesse (plus haut = plus lent)</translation>
+        <translation>Vitesse (élevée = lente)</translation>
     </message>
     <message>
         <source>Week Day Image</source>
@@ -291,6 +325,7 @@ les scripts en JSON.</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry (standard input holds one)</source>
+        <extracomment>%1 is a script&apos;s id, %2 the id of one of its values.</extracomment>
         <translation>%2 de %1 ne peut contenir de caractère NUL, qu&apos;aucune page ne peut porter (l&apos;entrée standard en contient un)</translation>
     </message>
     <message>
@@ -314,6 +349,7 @@ les scripts en JSON.</translation>
     </message>
     <message numerus="yes">
         <source>Cannot read standard input. It holds more than %n GiB, the most a value may take.</source>
+        <extracomment>%n is the most a value may hold, in GiB.</extracomment>
         <translation>
             <numerusform>Impossible de lire l&apos;entrée standard. Elle contient plus de %n&#xa0;Gio, le maximum pour une valeur.</numerusform>
             <numerusform>Impossible de lire l&apos;entrée standard. Elle contient plus de %n&#xa0;Gio, le maximum pour une valeur.</numerusform>
@@ -321,7 +357,7 @@ les scripts en JSON.</translation>
     </message>
     <message numerus="yes">
         <source>Cannot read file &quot;%1&quot;. It holds more than %n GiB, the most a value may take.</source>
-        <extracomment>%1 is the file&apos;s name.</extracomment>
+        <extracomment>%1 is the file&apos;s name, %n the most a value may hold, in GiB.</extracomment>
         <translation>
             <numerusform>Impossible de lire le fichier «&#xa0;%1&#xa0;». Il contient plus de %n&#xa0;Gio, le maximum pour une valeur.</numerusform>
             <numerusform>Impossible de lire le fichier «&#xa0;%1&#xa0;». Il contient plus de %n&#xa0;Gio, le maximum pour une valeur.</numerusform>
@@ -329,11 +365,12 @@ les scripts en JSON.</translation>
     </message>
     <message>
         <source>%1&apos;s %2 is a whole number from %3 to %4, not &quot;%5&quot;</source>
-        <extracomment>%1 is a script&apos;s id, %2 the id of one of its values, %5 what was given for it.</extracomment>
+        <extracomment>%1 is a script&apos;s id, %2 the id of one of its values, %3 to %4 its range, %5 what was given.</extracomment>
         <translation>%2 de %1 est un nombre entier de %3 à %4, pas «&#xa0;%5&#xa0;»</translation>
     </message>
     <message>
         <source>%1&apos;s %2 is a whole number, not &quot;%3&quot;</source>
+        <extracomment>%1 is a script&apos;s id, %2 the id of one of its values, %3 what was given.</extracomment>
         <translation>%2 de %1 est un nombre entier, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
@@ -348,6 +385,7 @@ les scripts en JSON.</translation>
     </message>
     <message>
         <source>%1 takes %2, not &quot;%3&quot;</source>
+        <extracomment>%1 is a script&apos;s id, %2 its values as --set takes them (id=TEXT, ...), %3 what was given.</extracomment>
         <translation>%1 prend %2, pas «&#xa0;%3&#xa0;»</translation>
     </message>
     <message>
@@ -396,12 +434,26 @@ Do you want to replace it?</source>
 Voulez-vous le remplacer&#xa0;?</translation>
     </message>
     <message>
-        <source>Its folder does not let you create files, so it will be written in place: if saving fails midway, the file is left incomplete.</source>
-        <translation>Son dossier ne vous permet pas d&apos;y créer de fichiers, il sera donc réécrit sur place&#xa0;: si l&apos;enregistrement échoue en cours de route, le fichier restera incomplet.</translation>
+        <source>%1 already exists.
+Do you want to replace it?
+
+Its folder does not let you create files, so it will be written in place: if saving fails midway, the file is left incomplete.</source>
+        <extracomment>%1 is the name of the file.</extracomment>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?
+
+Son dossier ne vous permet pas d&apos;y créer de fichiers, il sera donc réécrit sur place&#xa0;: si l&apos;enregistrement échoue en cours de route, le fichier restera incomplet.</translation>
     </message>
     <message>
-        <source>It has other names (hard links), which go on naming it only if it is written in place: if saving fails midway, the file is left incomplete.</source>
-        <translation>Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que s&apos;il est réécrit sur place&#xa0;: si l&apos;enregistrement échoue en cours de route, le fichier restera incomplet.</translation>
+        <source>%1 already exists.
+Do you want to replace it?
+
+It has other names (hard links), which go on naming it only if it is written in place: if saving fails midway, the file is left incomplete.</source>
+        <extracomment>%1 is the name of the file.</extracomment>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#xa0;?
+
+Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que s&apos;il est réécrit sur place&#xa0;: si l&apos;enregistrement échoue en cours de route, le fichier restera incomplet.</translation>
     </message>
 </context>
 <context>
@@ -434,6 +486,188 @@ Voulez-vous le remplacer&#xa0;?</translation>
     <message>
         <source>Cannot create file &quot;%1&quot;. No free name was found for it.</source>
         <translation>Impossible de créer le fichier «&#xa0;%1&#xa0;». Aucun nom libre n&apos;a été trouvé pour lui.</translation>
+    </message>
+    <message>
+        <source>Cannot write to file &quot;%1&quot;. %2. The file was not changed.</source>
+        <translation>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;». %2. Le fichier n&apos;a pas été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Cannot write to file &quot;%1&quot;. %2. The file is left incomplete: its first %n bytes are new, and what follows is its old text.</source>
+        <extracomment>%1 is the file, %2 the system&apos;s reason, %n how many bytes at its start were written.</extracomment>
+        <translation>
+            <numerusform>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;». %2. Le fichier reste incomplet&#xa0;: %n octet de son début est nouveau, la suite est son ancien texte.</numerusform>
+            <numerusform>Impossible d&apos;écrire dans le fichier «&#xa0;%1&#xa0;». %2. Le fichier reste incomplet&#xa0;: ses %n premiers octets sont nouveaux, la suite est son ancien texte.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>It is a symbolic link that another user made in a folder that others may write; it is not followed.</source>
+        <translation>Il s&apos;agit d&apos;un lien symbolique créé par un autre utilisateur dans un dossier où d&apos;autres peuvent écrire&#xa0;; il n&apos;est pas suivi.</translation>
+    </message>
+    <message>
+        <source>On its way, &quot;%1&quot; is a symbolic link that another user made in a folder that others may write; it is not followed.</source>
+        <extracomment>%1 is a folder on the way to the file.</extracomment>
+        <translation>Sur son chemin, «&#xa0;%1&#xa0;» est un lien symbolique créé par un autre utilisateur dans un dossier où d&apos;autres peuvent écrire&#xa0;; il n&apos;est pas suivi.</translation>
+    </message>
+    <message>
+        <source>It is a named pipe, not a file.</source>
+        <translation>C&apos;est un tube nommé, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It is a socket, not a file.</source>
+        <translation>C&apos;est un socket, pas un fichier.</translation>
+    </message>
+    <message>
+        <source>It was replaced by a symbolic link while it was being saved.</source>
+        <translation>Il a été remplacé par un lien symbolique pendant son enregistrement.</translation>
+    </message>
+    <message>
+        <source>It was replaced by another file while it was being saved.</source>
+        <translation>Il a été remplacé par un autre fichier pendant son enregistrement.</translation>
+    </message>
+    <message>
+        <source>It changed while you were asked whether to replace it (a file, a folder or a link on its way is no longer the one that was there), so nothing was written.</source>
+        <translation>Il a changé pendant que l&apos;on vous demandait s&apos;il fallait le remplacer (un fichier, un dossier ou un lien sur son chemin n&apos;est plus celui qui s&apos;y trouvait)&#xa0;; rien n&apos;a donc été écrit.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link; files here are never written through one.</source>
+        <translation>C&apos;est un lien symbolique&#xa0;; ici, aucun fichier n&apos;est jamais écrit à travers un lien.</translation>
+    </message>
+    <message>
+        <source>The folder &quot;%1&quot; above it belongs to another user.</source>
+        <extracomment>%1 is a folder above the one that cannot be used.</extracomment>
+        <translation>Le dossier «&#xa0;%1&#xa0;», plus haut, appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Other users may write into the folder &quot;%1&quot; above it.</source>
+        <extracomment>%1 is a folder above the one that cannot be used.</extracomment>
+        <translation>D&apos;autres utilisateurs peuvent écrire dans le dossier «&#xa0;%1&#xa0;», plus haut.</translation>
+    </message>
+    <message>
+        <source>It is a symbolic link.</source>
+        <translation>C&apos;est un lien symbolique.</translation>
+    </message>
+    <message>
+        <source>It belongs to another user.</source>
+        <translation>Il appartient à un autre utilisateur.</translation>
+    </message>
+    <message>
+        <source>Other users may write into it.</source>
+        <translation>D&apos;autres utilisateurs peuvent y écrire.</translation>
+    </message>
+    <message>
+        <source>It was replaced by a symbolic link while it was being opened.</source>
+        <translation>Il a été remplacé par un lien symbolique pendant son ouverture.</translation>
+    </message>
+</context>
+<context>
+    <name>Panels</name>
+    <message>
+        <source>Displays changing text in a multi-message display in the browser title bar. Upto 4 messages may be used, and a moving, attention-getting slide box draws there attention. </source>
+        <translation>Affiche des textes changeants dans la barre de titre du navigateur, jusqu&apos;à 4 messages. Un effet de glissement animé attire le regard des visiteurs. </translation>
+    </message>
+    <message>
+        <source>Messages</source>
+        <translation>Messages</translation>
+    </message>
+    <message>
+        <source>Speed ( higher = slower )</source>
+        <translation>Vitesse (élevée = lente)</translation>
+    </message>
+    <message>
+        <source>Displays a new image every day of the week. For example, it displays monday.jpg on Monday, tuesday.jpg on Tuesday, etc. You can also change what image is shown each day. Easy! </source>
+        <translation>Affiche une image différente chaque jour de la semaine&#xa0;: par exemple monday.jpg le lundi, tuesday.jpg le mardi, etc. Vous pouvez aussi choisir l&apos;image de chaque jour. Facile&#xa0;! </translation>
+    </message>
+    <message>
+        <source>Images MUST be stored in the same folder as the html page. You can find some example images in the images folder of this program. You can change these to what ever you like, as long as they are named the same as the exmaple ones</source>
+        <translation>Les images DOIVENT se trouver dans le même dossier que la page HTML. Vous trouverez des images d&apos;exemple dans le dossier «&#xa0;images&#xa0;» de ce programme. Remplacez-les par celles de votre choix, pourvu qu&apos;elles portent les mêmes noms que les exemples.</translation>
+    </message>
+    <message>
+        <source>With this script, you can have the date and time the page was loaded &apos;stamped&apos; to the page. This would make a wonderful header or footer for any web page</source>
+        <translation>Ce script «&#xa0;tamponne&#xa0;» sur la page la date et l&apos;heure de son chargement. Idéal pour l&apos;en-tête ou le pied de n&apos;importe quelle page web.</translation>
+    </message>
+    <message>
+        <source>Font for date</source>
+        <translation>Police de la date</translation>
+    </message>
+    <message>
+        <source>Font for time</source>
+        <translation>Police de l&apos;heure</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <source>Ever wanted to prevent users from &quot;borrowing&quot; images from your site through right-clicking them and &quot;save image as...&quot; or right-clicking the page and viewing your page source? This script will disable the right click on your page! However, this script is NOT fool-proof !! </source>
+        <translation>Vous voulez empêcher les visiteurs d&apos;«&#xa0;emprunter&#xa0;» les images de votre site par un clic droit et «&#xa0;Enregistrer l&apos;image sous…&#xa0;», ou de voir le code source de votre page par un clic droit&#xa0;? Ce script désactive le clic droit sur votre page&#xa0;! Attention, il n&apos;est PAS infaillible&#xa0;! </translation>
+    </message>
+    <message>
+        <source>Text to display on right click</source>
+        <translation>Texte affiché au clic droit</translation>
+    </message>
+    <message>
+        <source>Opens a small window then expands it vertically and horizontally to fill the screen with the new web page. Netscape users will not get any errors, the window simply opens the new page normally.</source>
+        <translation>Ouvre une petite fenêtre puis l&apos;agrandit verticalement et horizontalement jusqu&apos;à ce que la nouvelle page web remplisse l&apos;écran. Sous Netscape, aucune erreur&#xa0;: la fenêtre ouvre simplement la nouvelle page.</translation>
+    </message>
+    <message>
+        <source>URL of Link</source>
+        <translation>URL du lien</translation>
+    </message>
+    <message>
+        <source>Text for link</source>
+        <translation>Texte du lien</translation>
+    </message>
+    <message>
+        <source>An easy way to instantly send the visitor to a random HTML page. Just enter the random pages you want to use, and you&apos;re done! When they open the page with this script - they will get redirected them to a random link</source>
+        <translation>Un moyen simple d&apos;envoyer aussitôt le visiteur vers une page HTML au hasard. Saisissez les pages à utiliser, c&apos;est tout&#xa0;! À l&apos;ouverture de la page qui contient ce script, le visiteur est redirigé vers l&apos;un de ces liens au hasard.</translation>
+    </message>
+    <message>
+        <source>Type each URL on new line</source>
+        <translation>Une URL par ligne</translation>
+    </message>
+    <message>
+        <source>If your visitors are not quite sure the details of the browser they are using, you can show them with this neat little script. The script will produce a table that shows the browser name, version, platform name, and whether Java is enabled .</source>
+        <translation>Si vos visiteurs ne connaissent pas bien le navigateur qu&apos;ils utilisent, ce petit script bien pratique le leur montre. Il affiche un tableau avec le nom et la version du navigateur, le nom de la plateforme et si Java est activé.</translation>
+    </message>
+    <message>
+        <source>This script will show where the visitor came from. It could then be modifyed to, send you an email or log it to a txt file on the server for your records. Or just to show the user where they came from last.</source>
+        <translation>Ce script montre d&apos;où vient le visiteur. On pourrait aussi le modifier pour qu&apos;il vous envoie un courriel ou note cette provenance dans un fichier texte sur le serveur. Ou simplement pour montrer au visiteur d&apos;où il arrive.</translation>
+    </message>
+    <message>
+        <source>The referrer info is only printed out when you follow a link to the page with this script on it! There for a preview wont work</source>
+        <translation>La provenance ne s&apos;affiche que si l&apos;on suit un lien vers la page qui contient ce script&#xa0;! L&apos;aperçu ne peut donc pas la montrer.</translation>
+    </message>
+    <message>
+        <source>This statusbar scroller scrolls the entire out and then quickly slides out left.</source>
+        <translation>Ce texte défilant de la barre d&apos;état s&apos;écrit en entier, puis glisse rapidement vers la gauche.</translation>
+    </message>
+    <message>
+        <source>Text to slide</source>
+        <translation>Texte à faire glisser</translation>
+    </message>
+    <message>
+        <source>This script asks if you want continue. Either you click &quot;Ok&quot; and you proceed or you click &quot;Cancel&quot; and you stay on the page you came from. This could also be used for downloads.</source>
+        <translation>Ce script demande si vous voulez continuer. Cliquez sur «&#xa0;OK&#xa0;» pour poursuivre, ou sur «&#xa0;Annuler&#xa0;» pour rester sur la page d&apos;où vous venez. Il peut aussi servir pour des téléchargements.</translation>
+    </message>
+    <message>
+        <source>Message box to say?</source>
+        <translation>Question à afficher</translation>
+    </message>
+    <message>
+        <source>Using this code you can make a cookie display a welcoming message to the user showing the date and time of their last visit.</source>
+        <translation>Avec ce code, un cookie affiche au visiteur un message de bienvenue indiquant la date et l&apos;heure de sa dernière visite.</translation>
+    </message>
+    <message>
+        <source>This JavaScript scrolls information back and forth across a page - the message appears to float back and forth! If you don&apos;t have Internet Explorer, it&apos;ll just show the message on the screen.</source>
+        <translation>Ce JavaScript fait aller et venir un message d&apos;un bord à l&apos;autre de la page&#xa0;: il semble flotter&#xa0;! Sans Internet Explorer, le message s&apos;affiche simplement à l&apos;écran.</translation>
+    </message>
+    <message>
+        <source>Message Text</source>
+        <translation>Texte du message</translation>
+    </message>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille</translation>
     </message>
 </context>
 <context>
@@ -483,6 +717,11 @@ Voulez-vous le remplacer&#xa0;?</translation>
         <source>Not found: %1.</source>
         <extracomment>%1 lists the browsers that are not installed, separated by commas.</extracomment>
         <translation>Introuvable&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <comment>separates the browsers in the list after &quot;Not found:&quot;</comment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
