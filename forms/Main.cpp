@@ -28,6 +28,11 @@ QString shown(const QString& catalogueText) {
   return QCoreApplication::translate("Catalogue", catalogueText.toUtf8().constData());
 }
 
+// A description, note or caption of a panel's layout, in the user's language.
+QString shownOnPanel(const char* layoutText) {
+  return layoutText ? QCoreApplication::translate("Panels", layoutText) : QString();
+}
+
 const QFont& normalFont() {
   static const QFont font = windowFont(11);
   return font;
@@ -160,7 +165,8 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
       panel,
       new Label(panel, heading, 8, 8, windowFont(13, true)),
       new Label(panel, shown(entry.compatibility), 0, 10, windowFont(11, false, true)),
-      new Label(panel, layout.description, {16, 32, 337, layout.descriptionHeight}, windowFont(13)),
+      new Label(panel, shownOnPanel(layout.description), {16, 32, 337, layout.descriptionHeight},
+                windowFont(13)),
       nullptr,
       nullptr,
       nullptr,
@@ -185,7 +191,8 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
 
   controls.inputs = addValues(panel, entry, layout);
   for (const PanelNote& note : layout.notes)
-    new Label(panel, note.text, note.bounds, note.descriptionFont ? windowFont(13) : normalFont());
+    new Label(panel, shownOnPanel(note.text), note.bounds,
+              note.descriptionFont ? windowFont(13) : normalFont());
   return controls;
 }
 
@@ -200,12 +207,13 @@ QList<QWidget*> TForm2::addValues(Panel* panel, const ScriptEntry& entry,
   }
   for (const ValuePlace& place : layout.values) {
     const ScriptValue& value = *ValueNamed(entry, place.valueId);
-    if (place.caption.isEmpty()) {
+    if (!place.caption && !place.catalogueCaption) {
       nameControl(inputs[value.id], shown(value.caption));
       continue;
     }
-    auto* caption =
-        new Label(panel, place.caption, place.captionAt.x(), place.captionAt.y(), normalFont());
+    const QString text =
+        place.catalogueCaption ? shown(value.caption) : shownOnPanel(place.caption);
+    auto* caption = new Label(panel, text, place.captionAt.x(), place.captionAt.y(), normalFont());
     caption->setObjectName(value.id + QLatin1String("-caption"));
     caption->setFocusControl(inputs[value.id], shown(value.caption));
   }

@@ -5,12 +5,12 @@
 // its values stands and with which caption, and its fixed notes. The catalogue (scripts/JavaCode)
 // holds the titles, the values and their kinds; this table only places them, keyed by the
 // script's id and the values' ids. A script that has no row here gets its values stacked one
-// under the other, each under its caption.
+// under the other, each under its caption. The table's texts are English, marked for translation in
+// the context "Panels"; the panel shows them translated.
 
 #include <QLatin1StringView>
 #include <QList>
 #include <QPoint>
-#include <QString>
 
 #include "platform/Controls.h"
 
@@ -21,20 +21,22 @@ struct ScriptEntry;
 struct ValuePlace {
   QLatin1StringView valueId;
   platform::Bounds bounds;
-  QString caption;  // empty for none
+  const char* caption;  // null for none
   QPoint captionAt;
+  // The label shows the catalogue's caption of the value instead (a script with no row).
+  bool catalogueCaption = false;
 };
 
 // Fixed text on a panel that belongs to no value.
 struct PanelNote {
-  QString text;
+  const char* text;
   platform::Bounds bounds;
   bool descriptionFont;  // the description's larger font, else the window's
 };
 
 struct PanelLayout {
   QLatin1StringView scriptId;
-  QString description;
+  const char* description;  // null for none
   int descriptionHeight;
   // The values' controls in their tab order, which may differ from the catalogue's order.
   QList<ValuePlace> values;

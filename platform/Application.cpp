@@ -6,10 +6,12 @@
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "platform/Accessibility.h"
 #include "platform/Contrast.h"
 #include "platform/Style.h"
+#include "platform/Translations.h"
 
 namespace platform {
 namespace {
@@ -29,34 +31,65 @@ struct HeldMessage {
 QList<HeldMessage> heldBack;
 QByteArray programName;
 
-[[noreturn]] void noDesktop(const QString& reason) {
-  std::fprintf(stderr, "%s: needs a graphical desktop: %s\n", programName.constData(),
-               qPrintable(reason));
+// Says in one line, in the user's language, why the program cannot start, and ends it. This
+// comes before the program installs its translations (the application object may not exist yet,
+// or be still opening the display), so they are installed here, on an application object made for
+// it where there is none.
+[[noreturn]] void noDesktop(const std::function<QString()>& reason) {
+  int argc = 1;
+  char* argv[] = {programName.data(), nullptr};
+  std::optional<QCoreApplication> core;
+  if (!QCoreApplication::instance()) core.emplace(argc, argv);
+  installTranslations();
+  //: Printed after the program's name, before the reason (a sentence of Qt's or one of these).
+  const QString line =
+      QCoreApplication::translate("Application", "needs a graphical desktop: %1").arg(reason());
+  std::fprintf(stderr, "%s: %s\n", programName.constData(), qPrintable(line));
   std::_Exit(1);
 }
 
 // Whether the platform was chosen, on the command line or in QT_QPA_PLATFORM.
 bool platformGiven = false;
 
-// The displays the program tried, from the environment, for the one line that says why none
-// opened: "the Wayland display wayland-1 or the X display :0".
+// Whether Qt could not find its Wayland plugin at all; "could not load ... even though it was
+// found" means it is there but the display did not answer.
+bool noWaylandPlugin() {
+  for (const HeldMessage& held : heldBack)
+    if (held.text.contains(QLatin1String("find the Qt platform plugin \"wayland\""))) return true;
+  return false;
+}
+
+// Why none of the displays of the environment opened, each named: "could not connect to the
+// Wayland display wayland-1 or the X display :0". One of the two is set.
 QString displaysTried() {
-  QStringList tried;
   const QString wayland = qEnvironmentVariable("WAYLAND_DISPLAY");
-  if (!wayland.isEmpty()) {
-    bool noPlugin = false;
-    // Qt could not find the plugin at all; "could not load ... even though it was found" means
-    // it is there but the display did not answer.
-    for (const HeldMessage& held : heldBack)
-      noPlugin |= held.text.contains(QLatin1String("find the Qt platform plugin \"wayland\""));
-    tried << QStringLiteral("the Wayland display %1%2")
-                 .arg(wayland, noPlugin ? QStringLiteral(" (Qt's Wayland support, qt6-wayland, "
-                                                         "is not installed)")
-                                        : QString());
-  }
   const QString x11 = qEnvironmentVariable("DISPLAY");
-  if (!x11.isEmpty()) tried << QStringLiteral("the X display %1").arg(x11);
-  return tried.join(QLatin1String(" or "));
+  //: %1 names the X display.
+  if (wayland.isEmpty())
+    return QCoreApplication::translate("Application", "could not connect to the X display %1")
+        .arg(x11);
+  const bool noPlugin = noWaylandPlugin();
+  //: %1 names the Wayland display.
+  if (noPlugin && x11.isEmpty())
+    return QCoreApplication::translate("Application",
+                                       "could not connect to the Wayland display %1 (Qt's Wayland "
+                                       "support, qt6-wayland, is not installed)")
+        .arg(wayland);
+  //: %1 names the Wayland display, %2 the X display.
+  if (noPlugin)
+    return QCoreApplication::translate("Application",
+                                       "could not connect to the Wayland display %1 (Qt's Wayland "
+                                       "support, qt6-wayland, is not installed) or the X display "
+                                       "%2")
+        .arg(wayland, x11);
+  //: %1 names the Wayland display.
+  if (x11.isEmpty())
+    return QCoreApplication::translate("Application", "could not connect to the Wayland display %1")
+        .arg(wayland);
+  //: %1 names the Wayland display, %2 the X display.
+  return QCoreApplication::translate(
+             "Application", "could not connect to the Wayland display %1 or the X display %2")
+      .arg(wayland, x11);
 }
 
 void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context,
@@ -65,13 +98,14 @@ void whileOpeningTheDisplay(QtMsgType type, const QMessageLogContext& context,
     // Where the platform was chosen, Qt's platform code said why, one message per platform it
     // tried; that it could not load a platform it found only follows from those. Otherwise
     // the line names the displays of the environment that did not open.
-    if (!platformGiven) noDesktop(QStringLiteral("could not connect to ") + displaysTried());
+    if (!platformGiven) noDesktop(displaysTried);
     QStringList reasons;
     for (const HeldMessage& held : heldBack)
       if (!held.text.startsWith(QLatin1String("Could not load the Qt platform plugin")))
         reasons << held.text;
     if (reasons.isEmpty()) reasons << message.section(QLatin1Char('\n'), 0, 0);
-    noDesktop(reasons.join(QLatin1String("; ")));
+    // Qt's own messages, in Qt's words.
+    noDesktop([&] { return reasons.join(QLatin1String("; ")); });
   }
   // Everything said meanwhile waits: once the display is open it goes its usual way.
   heldBack.append({type, context.category, message});
@@ -103,7 +137,10 @@ int& checkDesktop(int& argc, char** argv) {
   platformGiven = !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || platformChosen(argc, argv);
   if (!platformGiven && qEnvironmentVariableIsEmpty("DISPLAY") &&
       qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    noDesktop(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY is set"));
+    noDesktop([] {
+      return QCoreApplication::translate("Application",
+                                         "neither DISPLAY nor WAYLAND_DISPLAY is set");
+    });
   outerHandler = qInstallMessageHandler(whileOpeningTheDisplay);
   return argc;
 }

@@ -134,31 +134,33 @@ QString realFile(const QString& chosen) {
   return nameFromBytes(path);
 }
 
+// The question before a file is replaced, one message for each way it will be written: where it
+// is written in place, it says so, as a failure midway then leaves it incomplete.
 QString replaceQuestion(const QString& file) {
-  //: %1 is the name of the file.
-  QString question =
-      QCoreApplication::translate("Dialogs", "%1 already exists.\nDo you want to replace it?")
-          .arg(shownName(QFileInfo(file).fileName()));
+  const QString name = shownName(QFileInfo(file).fileName());
   switch (writesInPlace(file)) {
     case InPlace::No:
       break;
     case InPlace::FolderTakesNoNewFile:
-      question += QLatin1String("\n\n") +
-                  QCoreApplication::translate(
-                      "Dialogs",
-                      "Its folder does not let you create files, so it will be written in place: "
-                      "if saving fails midway, the file is left incomplete.");
-      break;
+      //: %1 is the name of the file.
+      return QCoreApplication::translate(
+                 "Dialogs",
+                 "%1 already exists.\nDo you want to replace it?\n\nIts folder does not let you "
+                 "create files, so it will be written in place: if saving fails midway, the file "
+                 "is left incomplete.")
+          .arg(name);
     case InPlace::OtherNames:
-      question +=
-          QLatin1String("\n\n") +
-          QCoreApplication::translate(
-              "Dialogs",
-              "It has other names (hard links), which go on naming it only if it is written in "
-              "place: if saving fails midway, the file is left incomplete.");
-      break;
+      //: %1 is the name of the file.
+      return QCoreApplication::translate(
+                 "Dialogs",
+                 "%1 already exists.\nDo you want to replace it?\n\nIt has other names (hard "
+                 "links), which go on naming it only if it is written in place: if saving fails "
+                 "midway, the file is left incomplete.")
+          .arg(name);
   }
-  return question;
+  //: %1 is the name of the file.
+  return QCoreApplication::translate("Dialogs", "%1 already exists.\nDo you want to replace it?")
+      .arg(name);
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ const char* const cannotCreateFolder =
     QT_TRANSLATE_NOOP("Files", "Cannot create folder \"%1\". %2");
 const char* const cannotUseFolder = QT_TRANSLATE_NOOP("Files", "Cannot use folder \"%1\". %2");
 const char* const cannotReadFile = QT_TRANSLATE_NOOP("Files", "Cannot read file \"%1\". %2");
+const char* const cannotWriteUnchanged =
+    QT_TRANSLATE_NOOP("Files", "Cannot write to file \"%1\". %2. The file was not changed.");
 
 [[noreturn]] void raise(const char* sentence, const QString& path, const QString& reason) {
   throw Error(QCoreApplication::translate("Files", sentence).arg(shownName(path), reason));
@@ -47,6 +49,40 @@ const char* const cannotReadFile = QT_TRANSLATE_NOOP("Files", "Cannot read file 
 
 [[noreturn]] void cannotWrite(const QString& path, int error) {
   raise(cannotWriteFile, path, systemReason(error));
+}
+
+// A count for a plural form, which takes an int: one beyond its range keeps its last nine digits,
+// all that plural rules look at.
+int pluralCount(qsizetype count) {
+  return count <= INT_MAX ? int(count) : int(1000000000 + count % 1000000000);
+}
+
+// A write that failed after the first bytes of the file were replaced and could not be undone.
+[[noreturn]] void leftIncomplete(const QString& path, const QString& reason, qsizetype written) {
+  const int count = pluralCount(written);
+  //: %1 is the file, %2 the system's reason, %n how many bytes at its start were written.
+  QString sentence = QCoreApplication::translate(
+      "Files",
+      "Cannot write to file \"%1\". %2. The file is left incomplete: its first %n bytes are "
+      "new, and what follows is its old text.",
+      nullptr, count);
+  if (count != written) sentence.replace(QString::number(count), QString::number(written));
+  throw Error(sentence.arg(shownName(path), reason));
+}
+
+// A link that the rule refuses to follow: the name given, or one on its way.
+QString plantedLink() {
+  return QCoreApplication::translate("Files",
+                                     "It is a symbolic link that another user made in a folder "
+                                     "that others may write; it is not followed.");
+}
+
+QString plantedOnTheWay(const QString& folder) {
+  //: %1 is a folder on the way to the file.
+  return QCoreApplication::translate("Files",
+                                     "On its way, \"%1\" is a symbolic link that another user "
+                                     "made in a folder that others may write; it is not followed.")
+      .arg(folder);
 }
 
 // Closes the descriptor on every way out unless it was closed on purpose.
@@ -234,15 +270,9 @@ class Walk {
     if (link.get() < 0 || ::fstat(link.get(), &linkStatus) != 0 ||
         ::fstat(folder_.get(), &folderStatus) != 0)
       fail(errno);
-    if (!mayFollow(folderStatus, linkStatus)) {
-      const QString planted = QStringLiteral(
-          "symbolic link that another user made in a folder that others may "
-          "write; it is not followed.");
+    if (!mayFollow(folderStatus, linkStatus))
       raise(rules_.failure, path_,
-            last && links_ == 1
-                ? QStringLiteral("It is a ") + planted
-                : QStringLiteral("On its way, \"%1\" is a %2").arg(shown(name), planted));
-    }
+            last && links_ == 1 ? plantedLink() : plantedOnTheWay(shown(name)));
     char buffer[PATH_MAX];
     const ssize_t length = ::readlinkat(link.get(), "", buffer, sizeof buffer);
     if (length < 0) fail(errno);
@@ -431,8 +461,8 @@ enum class Readers {
 
 [[noreturn]] void refuseNonFile(const QString& path, mode_t mode) {
   raise(cannotCreateFile, path,
-        S_ISFIFO(mode) ? QStringLiteral("It is a named pipe, not a file.")
-                       : QStringLiteral("It is a socket, not a file."));
+        S_ISFIFO(mode) ? QCoreApplication::translate("Files", "It is a named pipe, not a file.")
+                       : QCoreApplication::translate("Files", "It is a socket, not a file."));
 }
 
 // Opens the existing file that was inspected, for writing (a regular file for reading too,
@@ -449,14 +479,16 @@ Descriptor openInspected(const Place& place, const QString& path, const struct s
   if (fd.get() < 0) {
     if (errno == ELOOP)
       raise(cannotCreateFile, path,
-            QStringLiteral("It was replaced by a symbolic link while it was being saved."));
+            QCoreApplication::translate(
+                "Files", "It was replaced by a symbolic link while it was being saved."));
     cannotCreate(path, errno);
   }
   struct stat opened;
   if (::fstat(fd.get(), &opened) != 0) cannotCreate(path, errno);
   if (opened.st_dev != inspected.st_dev || opened.st_ino != inspected.st_ino)
     raise(cannotCreateFile, path,
-          QStringLiteral("It was replaced by another file while it was being saved."));
+          QCoreApplication::translate("Files",
+                                      "It was replaced by another file while it was being saved."));
   ::fcntl(fd.get(), F_SETFL, ::fcntl(fd.get(), F_GETFL) & ~O_NONBLOCK);
   return fd;
 }
@@ -515,8 +547,7 @@ void writeRegularInPlace(Descriptor fd, const QString& path, const FileParts& pa
   const QByteArray bytes = gathered(parts);
   const std::optional<QByteArray> old = readWhole(fd.get(), status.st_size);
   if (const int error = reserveRoom(fd.get(), status.st_size, bytes.size()))
-    raise(cannotWriteFile, path,
-          systemReason(error) + QStringLiteral(". The file was not changed."));
+    raise(cannotWriteUnchanged, path, systemReason(error));
   qsizetype written = 0;
   int error = writeAllAt(fd.get(), bytes, &written);
   if (!error && ::ftruncate(fd.get(), bytes.size()) != 0) error = errno;
@@ -529,12 +560,8 @@ void writeRegularInPlace(Descriptor fd, const QString& path, const FileParts& pa
   if (written > 0 && old && writeAllAt(fd.get(), *old, &restored) == 0 &&
       ::ftruncate(fd.get(), old->size()) == 0 && ::fsync(fd.get()) == 0)
     written = 0;
-  raise(cannotWriteFile, path,
-        systemReason(error) +
-            (written == 0 ? QStringLiteral(". The file was not changed.")
-                          : QStringLiteral(". The file is left incomplete: its first %1 bytes "
-                                           "are new, and what follows is its old text.")
-                                .arg(written)));
+  if (written == 0) raise(cannotWriteUnchanged, path, systemReason(error));
+  leftIncomplete(path, systemReason(error), written);
 }
 
 // Writes into the existing file itself: a device, which cannot be replaced by a file, or a
@@ -606,16 +633,18 @@ void writeAt(const Place& place, const QString& path, const FileParts& bytes, Re
   if (!exists && errno != ENOENT) cannotCreate(path, errno);
   if (asked && identityOf(place.folder.get(), exists ? &status : nullptr) != *asked)
     raise(cannotCreateFile, path,
-          QStringLiteral("It changed while you were asked whether to replace it (a file, a "
-                         "folder or a link on its way is no longer the one that was there), so "
-                         "nothing was written."));
+          QCoreApplication::translate(
+              "Files",
+              "It changed while you were asked whether to replace it (a file, a folder or a link "
+              "on its way is no longer the one that was there), so nothing was written."));
   if (!exists) return createNew(place, path, bytes, readers);
   const mode_t type = status.st_mode;
   if (S_ISDIR(type)) cannotCreate(path, EISDIR);
   if (S_ISFIFO(type) || S_ISSOCK(type)) refuseNonFile(path, type);
   if (S_ISLNK(type))
     raise(cannotCreateFile, path,
-          QStringLiteral("It is a symbolic link; files here are never written through one."));
+          QCoreApplication::translate(
+              "Files", "It is a symbolic link; files here are never written through one."));
   replace(place, path, bytes, readers, status);
 }
 
@@ -666,10 +695,14 @@ void checkFoldersFrom(int first, const QString& firstPath, const QString& shown)
       cannotUse(shown, systemReason(errno));
     switch (exposureOf(status, true)) {
       case Exposure::OtherOwner:
-        cannotUse(shown, QStringLiteral("The folder \"%1\" above it belongs to another user.")
+        //: %1 is a folder above the one that cannot be used.
+        cannotUse(shown, QCoreApplication::translate(
+                             "Files", "The folder \"%1\" above it belongs to another user.")
                              .arg(shownName(pathOf(folder.get(), path))));
       case Exposure::OtherWriters:
-        cannotUse(shown, QStringLiteral("Other users may write into the folder \"%1\" above it.")
+        //: %1 is a folder above the one that cannot be used.
+        cannotUse(shown, QCoreApplication::translate(
+                             "Files", "Other users may write into the folder \"%1\" above it.")
                              .arg(shownName(pathOf(folder.get(), path))));
       case Exposure::None:
         break;
@@ -696,7 +729,7 @@ int openPrivate(const Place& place) {
     const int error = errno;
     if (::fstatat(place.folder.get(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 &&
         S_ISLNK(status.st_mode))
-      cannotUse(place.shown, QStringLiteral("It is a symbolic link."));
+      cannotUse(place.shown, QCoreApplication::translate("Files", "It is a symbolic link."));
     cannotUse(place.shown, systemReason(error));
   }
   Descriptor folder(fd);
@@ -704,9 +737,10 @@ int openPrivate(const Place& place) {
   if (::fstat(fd, &status) != 0) cannotUse(place.shown, systemReason(errno));
   switch (exposureOf(status, false)) {
     case Exposure::OtherOwner:
-      cannotUse(place.shown, QStringLiteral("It belongs to another user."));
+      cannotUse(place.shown, QCoreApplication::translate("Files", "It belongs to another user."));
     case Exposure::OtherWriters:
-      cannotUse(place.shown, QStringLiteral("Other users may write into it."));
+      cannotUse(place.shown,
+                QCoreApplication::translate("Files", "Other users may write into it."));
     case Exposure::None:
       break;
   }
@@ -753,7 +787,8 @@ int openForReading(const QString& path) {
   if (fd.get() < 0) {
     if (errno == ELOOP && follow)
       raise(failure, path,
-            QStringLiteral("It was replaced by a symbolic link while it was being opened."));
+            QCoreApplication::translate(
+                "Files", "It was replaced by a symbolic link while it was being opened."));
     raise(failure, path, systemReason(errno));
   }
   struct stat status;

@@ -285,8 +285,10 @@ void openInBrowser(const QString& path) {
   for (const QString& failure : failed) text += QLatin1Char('\n') + failure;
   //: %1 lists the browsers that are not installed, separated by commas.
   if (!notFound.isEmpty())
-    text += QLatin1Char('\n') + QCoreApplication::translate("Shell", "Not found: %1.")
-                                    .arg(notFound.join(QLatin1String(", ")));
+    text += QLatin1Char('\n') +
+            QCoreApplication::translate("Shell", "Not found: %1.")
+                .arg(notFound.join(QCoreApplication::translate(
+                    "Shell", ", ", "separates the browsers in the list after \"Not found:\"")));
   throw Error(text);
 }
 

@@ -6,7 +6,9 @@
 // DejaVu only, with the desktop's text at 1.5 and 2 times its size (a font DPI of 144 and 192
 // where Qt does not scale the whole screen), and on screens of scale 1.5 and 2; with
 // EXPECTED_DESIGN set the windows keep their drawn size, with EXPECTED_GROWTH they grow at least
-// that much.
+// that much. With TEST_LANGUAGE set (de, ar...) the windows are built in that language, as the
+// program builds them once it has installed the user's translation; CTest runs each language
+// shipped so, at the desktop's text size and at twice that.
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <cmath>
 
 #include "TestMain.h"
+#include "platform/Translations.h"
 #include "scripts/JavaCode.h"
 
 namespace {
@@ -109,6 +112,17 @@ class FitTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() {
+    const QString language = qEnvironmentVariable("TEST_LANGUAGE");
+    if (language.isEmpty()) return;
+    QVERIFY2(platform::installTranslations(language),
+             qPrintable("the program has no translation for " + language));
+    delete Form3;
+    delete Form2;
+    Form2 = new TForm2;
+    Form3 = new TForm3;
+  }
+
   void everyTextFitsItsControl() {
     Form2->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form2));
