@@ -440,43 +440,43 @@ int openInput(const QString& name) {
 }
 
 // Makes the room of a long buffer ready for reading into: backed with huge pages where the kernel
-// can, and faulted in on several cores at once. A list of 10^6 addresses (50 MB) spent a fifth of
-// the time faulting small pages in one by one, and a quarter zeroing fresh pages on one core.
-void prepareRoom(QByteArray& bytes) {
+// can, and faulted in on several cores while it is read into. A list of 10^6 addresses (50 MB)
+// spent a fifth of the time faulting small pages in one by one, and a quarter zeroing fresh pages
+// on one core. The threads go on while the reading does, and are joined when what is returned
+// goes; each takes every fourth huge page from the start, so that the pages are made in the
+// order they are read into, about as fast; the reading faults in itself a page it finds unmade.
+std::vector<std::jthread> prepareRoom(QByteArray& bytes) {
   constexpr quintptr kHuge = quintptr(2) << 20;
   const auto start = (quintptr(bytes.data()) + kHuge - 1) & ~(kHuge - 1);
   const auto end = (quintptr(bytes.data()) + quintptr(bytes.capacity())) & ~(kHuge - 1);
-  if (end <= start) return;
+  std::vector<std::jthread> faulting;
+  if (end <= start) return faulting;
   ::madvise(reinterpret_cast<void*>(start), end - start, MADV_HUGEPAGE);
 #ifdef MADV_POPULATE_WRITE
-  // Each thread a run of whole huge pages; a kernel without MADV_POPULATE_WRITE faults them in
-  // as they are read into instead.
+  // A kernel without MADV_POPULATE_WRITE faults the pages in as they are read into instead.
   const unsigned threads = std::clamp(std::thread::hardware_concurrency(), 1u, 4u);
-  const quintptr pages = (end - start) / kHuge;
-  const quintptr each = (pages + threads - 1) / threads;
-  std::vector<std::thread> faulting;
-  for (quintptr page = 0; page < pages; page += each) {
-    const quintptr length = std::min(each, pages - page) * kHuge;
+  for (unsigned first = 0; first < threads; ++first)
     faulting.emplace_back([=] {
-      ::madvise(reinterpret_cast<void*>(start + page * kHuge), length, MADV_POPULATE_WRITE);
+      for (quintptr page = start + first * kHuge; page < end; page += threads * kHuge)
+        ::madvise(reinterpret_cast<void*>(page), kHuge, MADV_POPULATE_WRITE);
     });
-  }
-  for (std::thread& thread : faulting) thread.join();
 #endif
+  return faulting;
 }
 
 // What standard input or the named file holds, read a part at a time straight into room that
 // grows with it (a regular file's is made at once). No more than kLongestInput is read, and a NUL
 // byte ends the reading (HoldsNul): no value may hold one, and what does (a device such as
-// /dev/zero, a picture, UTF-16) is refused at its first part.
-QByteArray readBytes(const QString& name) {
+// /dev/zero, a picture, UTF-16) is refused at its first part. A list is scanned as it is read.
+QByteArray readBytes(const QString& name, ListScan* scan = nullptr) {
   const int fd = openInput(name);
   QByteArray bytes;
+  std::vector<std::jthread> faulting;
   struct stat status;
   if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
     if (status.st_size > kLongestInput) tooLong(name);
     bytes.reserve(status.st_size + kReadPart);  // the last read finds its room too
-    prepareRoom(bytes);
+    faulting = prepareRoom(bytes);
   }
   for (qsizetype size = 0;;) {
     bytes.resize(size + kReadPart);  // within the room made, or grown as a string grows
@@ -485,6 +485,7 @@ QByteArray readBytes(const QString& name) {
     if (got < 0) cannotRead(name, systemReason(errno));
     char* const part = bytes.data() + size;
     if (std::memchr(part, 0, size_t(got))) throw HoldsNul();
+    if (scan) scan->add(QByteArrayView(bytes.data(), size + got));
     if (size + got > kLongestInput) tooLong(name);
     size += got;
     bytes.resize(size);
@@ -539,15 +540,19 @@ void setValue(Values& values, const ScriptEntry& entry, const ScriptValue& value
   } else if (given.startsWith(QLatin1Char('@'))) {
     const QString name = given.sliced(1).toString();
     QByteArray bytes;
+    ListScan scan;
     try {
-      bytes = readBytes(name);
+      bytes = readBytes(name, value.kind == ValueKind::Lines ? &scan : nullptr);
     } catch (const HoldsNul&) {
       refuseNul(entry, value, name);
     }
     if (value.kind == ValueKind::Lines) {
-      TypeListInPlace(bytes);  // no NUL: the reading ends at one
+      // Lines counted as they were read stay true where typing the list changes nothing.
+      const bool typed = scan.typed(bytes);
+      if (!typed) TypeListInPlace(bytes);  // no NUL: the reading ends at one
       lists.append(std::move(bytes));
-      return values.setUtf8InPlace(value.id, lists.last());
+      return values.setUtf8InPlace(value.id, lists.last(),
+                                   typed ? scan.linesWithText(lists.last()) : -1);
     }
     text = TextFromUtf8(bytes);
   } else {

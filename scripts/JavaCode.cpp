@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -177,6 +179,39 @@ QString Values::operator[](QLatin1StringView id) const {
   return text.utf8.isEmpty() ? text.text : TextFromUtf8(text.utf8);
 }
 
+namespace {
+
+// Sixteen bytes, compared lane by lane (GCC's and Clang's vector extensions: SIMD where the
+// processor has it).
+using Sixteen = unsigned char __attribute__((vector_size(16)));
+
+Sixteen sixteenAt(const char* bytes) {
+  Sixteen lanes;
+  std::memcpy(&lanes, bytes, sizeof lanes);
+  return lanes;
+}
+
+bool anyLane(Sixteen lanes) {
+  std::uint64_t halves[2];
+  std::memcpy(halves, &lanes, sizeof halves);
+  return (halves[0] | halves[1]) != 0;
+}
+
+// The sum of the lanes, each 0 or 1 per block added, after at most 255 blocks.
+qsizetype laneSum(Sixteen lanes) {
+  qsizetype sum = 0;
+  for (int lane = 0; lane < 16; ++lane) sum += lanes[lane];
+  return sum;
+}
+
+// Whether a line that begins with the byte may hold no more than blanks: it begins with an ASCII
+// blank (or a line break: it is empty), or with a character beyond ASCII, which may be a blank.
+bool mayBeBlank(unsigned char first) {
+  return first <= 0x20 || first >= 0x80;
+}
+
+}  // namespace
+
 qsizetype Values::linesWithText(QLatin1StringView id) const {
   const Text text = texts_.value(id);
   qsizetype count = 0;
@@ -184,17 +219,51 @@ qsizetype Values::linesWithText(QLatin1StringView id) const {
     forEachLine(id, [&](QStringView line) { count += !line.trimmed().isEmpty(); });
     return count;
   }
+  return text.linesWithText >= 0 ? text.linesWithText : linesWithText(text.utf8);
+}
+
+qsizetype Values::linesWithText(QByteArrayView utf8) {
+  if (utf8.isEmpty()) return 0;
+  // Every line holds text but one that may be blank by its first byte; the lines are counted by
+  // their breaks, sixteen bytes at a time, and only the few that may be blank are looked at.
+  // A list of 10^6 addresses took a tenth of the command line's time a line at a time.
+  QString buffer;
+  const auto blankAt = [&](qsizetype start) -> qsizetype {
+    if (!mayBeBlank(static_cast<unsigned char>(utf8[start]))) return 0;
+    const QByteArrayView rest = utf8.sliced(start);
+    const qsizetype end = rest.indexOf('\n');
+    return !holdsText(end < 0 ? rest : rest.first(end), buffer);
+  };
+  const qsizetype last = utf8.size() - 1;  // a break there begins no line
+  qsizetype lines = 1, blank = blankAt(0), at = 0;
+  while (at + 16 < last) {
+    // Each lane counts the breaks in its place, up to 255 blocks before it is added up.
+    Sixteen breaks{};
+    for (int block = 0; block < 255 && at + 16 < last; ++block, at += 16) {
+      const Sixteen isBreak = sixteenAt(utf8.data() + at) == '\n';
+      breaks += isBreak & 1;
+      const Sixteen next = sixteenAt(utf8.data() + at + 1);
+      if (!anyLane(isBreak & ((next <= 0x20) | (next >= 0x80)))) continue;
+      for (int lane = 0; lane < 16; ++lane)
+        if (isBreak[lane]) blank += blankAt(at + lane + 1);
+    }
+    lines += laneSum(breaks);
+  }
+  for (; at < last; ++at)
+    if (utf8[at] == '\n') {
+      ++lines;
+      blank += blankAt(at + 1);
+    }
+  return lines - blank;
+}
+
+bool Values::holdsText(QByteArrayView line, QString& buffer) {
   // A line whose first byte after ASCII blanks is ASCII holds text; only one that goes on in
   // another character is decoded, to tell whether that is a blank too.
-  QString buffer;
-  splitLines(text.utf8, '\n', [&](QByteArrayView line) {
-    const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    const auto first = std::find_if_not(line.begin(), line.end(), blank);
-    if (first != line.end())
-      count +=
-          static_cast<unsigned char>(*first) < 0x80 || !decoded(line, buffer).trimmed().isEmpty();
-  });
-  return count;
+  const auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+  const auto first = std::find_if_not(line.begin(), line.end(), blank);
+  return first != line.end() &&
+         (static_cast<unsigned char>(*first) < 0x80 || !decoded(line, buffer).trimmed().isEmpty());
 }
 
 QStringView Values::decoded(QByteArrayView utf8, QString& buffer) {

@@ -42,7 +42,10 @@ struct ScriptValue {
 class Values {
  public:
   void set(QLatin1StringView id, const QString& text) { texts_.insert(id, {text, {}}); }
-  void setUtf8InPlace(QLatin1StringView id, QByteArrayView utf8) { texts_.insert(id, {{}, utf8}); }
+  // linesWithText, where it is given, is the value's linesWithText, counted while it was read.
+  void setUtf8InPlace(QLatin1StringView id, QByteArrayView utf8, qsizetype linesWithText = -1) {
+    texts_.insert(id, {{}, utf8, linesWithText});
+  }
   // The value's text; empty where it was never set.
   QString operator[](QLatin1StringView id) const;
   QString operator[](const char* id) const { return (*this)[QLatin1StringView(id)]; }
@@ -58,12 +61,17 @@ class Values {
   void forEachLine(QLatin1StringView id, Bytes bytes, Line line) const;
   // How many of the value's lines hold more than blanks (QChar::isSpace).
   qsizetype linesWithText(QLatin1StringView id) const;
+  // The same for lines of UTF-8. Text cut after line breaks has, in all, its parts' counts.
+  static qsizetype linesWithText(QByteArrayView utf8);
 
  private:
   struct Text {
     QString text;
     QByteArrayView utf8;
+    qsizetype linesWithText = -1;  // where it is known
   };
+  // Whether the line of UTF-8 holds more than blanks; buffer is for decoding it.
+  static bool holdsText(QByteArrayView line, QString& buffer);
   // The line of UTF-8 as UTF-16, in a buffer that every line reuses.
   static QStringView decoded(QByteArrayView utf8, QString& buffer);
   // Calls each(line) for each line of the text, a view of UTF-16 or of bytes, without its break.

@@ -3,6 +3,7 @@
 #include "scripts/TypedValues.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -79,6 +80,22 @@ bool holdsNul(QByteArrayView utf8) {
   return !utf8.isEmpty() && std::memchr(utf8.data(), 0, size_t(utf8.size())) != nullptr;
 }
 
+// Whether the bytes hold a NUL, a CR or a tab, which a list refuses or loses: one pass, sixteen
+// bytes at a time, where a memchr for each took three passes over a long list.
+bool holdsNulCrOrTab(QByteArrayView utf8) {
+  using Sixteen = unsigned char __attribute__((vector_size(16)));
+  const char* in = utf8.data();
+  const char* const end = in + utf8.size();
+  for (Sixteen bytes; end - in >= 16; in += 16) {
+    std::memcpy(&bytes, in, sizeof bytes);
+    const auto found = (bytes == 0) | (bytes == '\r') | (bytes == '\t');
+    std::uint64_t halves[2];
+    std::memcpy(halves, &found, sizeof halves);
+    if (halves[0] | halves[1]) return true;
+  }
+  return std::any_of(in, end, [](char c) { return c == 0 || c == '\r' || c == '\t'; });
+}
+
 }  // namespace
 
 std::optional<QString> TypedText(ValueKind kind, QStringView text) {
@@ -96,6 +113,7 @@ std::optional<QString> TypedText(ValueKind kind, QStringView text) {
 }
 
 std::optional<QByteArrayView> TypedList(QByteArrayView utf8, QByteArray& changed) {
+  if (markIn(utf8) == 0 && !holdsNulCrOrTab(utf8)) return utf8;
   if (holdsNul(utf8)) return std::nullopt;
   const Rules rules = rulesFor(ValueKind::Lines);
   utf8 = utf8.sliced(markIn(utf8));
@@ -106,12 +124,34 @@ std::optional<QByteArrayView> TypedList(QByteArrayView utf8, QByteArray& changed
 }
 
 bool TypeListInPlace(QByteArray& utf8) {
+  const qsizetype mark = markIn(utf8);
+  if (mark == 0 && !holdsNulCrOrTab(utf8)) return true;
   if (holdsNul(utf8)) return false;
   const Rules rules = rulesFor(ValueKind::Lines);
-  const qsizetype mark = markIn(utf8);
   const char* const end = utf8.constEnd();
   if (mark == 0 && !changes(utf8.constBegin(), end, rules)) return true;
   char* const out = utf8.data();
   utf8.truncate(change(out + mark, out + utf8.size(), out, rules) - out);
   return true;
+}
+
+void ListScan::add(QByteArrayView bytes) {
+  const QByteArrayView part = bytes.sliced(seen_);
+  seen_ = bytes.size();
+  if (part.isEmpty()) return;
+  changes_ = changes_ || holdsNulCrOrTab(part);
+  // The lines up to the part's last break are counted; the rest goes with the next part.
+  const void* const lastBreak = ::memrchr(part.data(), '\n', size_t(part.size()));
+  if (!lastBreak) return;
+  const qsizetype end = static_cast<const char*>(lastBreak) - bytes.data() + 1;
+  lines_ += Values::linesWithText(bytes.sliced(counted_, end - counted_));
+  counted_ = end;
+}
+
+bool ListScan::typed(QByteArrayView bytes) const {
+  return !changes_ && markIn(bytes) == 0;
+}
+
+qsizetype ListScan::linesWithText(QByteArrayView bytes) const {
+  return lines_ + Values::linesWithText(bytes.sliced(counted_));
 }

@@ -34,3 +34,23 @@ std::optional<QByteArrayView> TypedList(QByteArrayView utf8, QByteArray& changed
 
 // The same, changing the bytes in place; false where they hold a NUL.
 bool TypeListInPlace(QByteArray& utf8);
+
+// A list of UTF-8 looked at as it is read, a part at a time while each part is still in the
+// processor's cache, so that no pass over the whole list is needed once it is read: whether
+// TypeListInPlace would change it, and how many of its lines hold text. A pass over a list of
+// 10^6 addresses (50 MB) in memory took about 10 ms each.
+class ListScan {
+ public:
+  // The list read so far, of which the bytes after those of the last call are new.
+  void add(QByteArrayView bytes);
+  // Whether the whole list, bytes, is as TypeListInPlace would leave it.
+  bool typed(QByteArrayView bytes) const;
+  // The whole list's Values::linesWithText.
+  qsizetype linesWithText(QByteArrayView bytes) const;
+
+ private:
+  qsizetype seen_ = 0;     // bytes looked at
+  qsizetype counted_ = 0;  // bytes whose lines are counted: whole lines
+  qsizetype lines_ = 0;    // of them, those with text
+  bool changes_ = false;   // a NUL, a CR or a tab was seen
+};

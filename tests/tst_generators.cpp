@@ -8,6 +8,7 @@
 
 #include "scripts/JavaCode.h"
 #include "scripts/Listing.h"
+#include "scripts/TypedValues.h"
 
 namespace {
 
@@ -354,6 +355,50 @@ class GeneratorsTest : public QObject {
       if (i + 1 < parts.size()) QVERIFY(parts[i].size() >= partLength && lastBreak < partLength);
     }
     QCOMPARE(parts.size() > 1, partLength < whole.text().size());
+  }
+
+  // A list's lines with text, counted from its bytes sixteen at a time, or a part at a time as
+  // it is read, are those its text has; a list that typing changes is told as such.
+  void aListsLinesWithTextAreCountedFromItsBytes_data() {
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<bool>("typed");
+    const QByteArray address("https://example.com/a.html");
+    QByteArray many;
+    for (int i = 0; i < 300; ++i)
+      many += address.first(i % 27) +
+              QByteArray(" \n\x0b\x0c\n\xC2\xA0\n\xE3\x80\x80x").mid(i % 9, i % 5) + '\n';
+    QTest::newRow("empty") << QByteArray() << true;
+    QTest::newRow("one break") << QByteArray("\n") << true;
+    QTest::newRow("addresses") << address + '\n' + address + '\n' + address << true;
+    QTest::newRow("blank lines at every place of sixteen bytes") << many << true;
+    QTest::newRow("other blanks alone and before text")
+        << QByteArray(
+               "\xC2\xA0\n\xE3\x80\x80\n\xE2\x80\xA8"
+               "a\n\xC2\x85\n\xC3\xA9\n \xC2\xA0 ")
+        << true;
+    QTest::newRow("a line longer than a part")
+        << QByteArray(3000, 'x') + "\n \n" + QByteArray(2000, ' ') << true;
+    QTest::newRow("a mark") << QByteArray("\xEF\xBB\xBF\na") << false;
+    QTest::newRow("a CR") << address + "\r\n\r\n" + address << false;
+    QTest::newRow("a tab") << address + "\n\t\n" << false;
+  }
+  void aListsLinesWithTextAreCountedFromItsBytes() {
+    QFETCH(QByteArray, utf8);
+    QFETCH(bool, typed);
+    const QLatin1StringView id("addresses");
+    Values asText;
+    asText.set(id, TextFromUtf8(utf8));
+    const qsizetype count = asText.linesWithText(id);
+    QCOMPARE(Values::linesWithText(utf8), count);
+    for (const qsizetype part : {1, 2, 15, 16, 17, 1000}) {
+      ListScan scan;
+      for (qsizetype read = 0; read < utf8.size();) {
+        read = std::min(read + part, utf8.size());
+        scan.add(QByteArrayView(utf8).first(read));
+      }
+      QCOMPARE(scan.typed(utf8), typed);
+      if (typed) QCOMPARE(scan.linesWithText(utf8), count);
+    }
   }
 
   void welcomeCookieExpiresAYearAfterEachVisit() {
