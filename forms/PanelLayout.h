@@ -5,8 +5,8 @@
 // its values stands and with which caption, and its fixed notes. The catalogue (scripts/JavaCode)
 // holds the titles, the values and their kinds; this table only places them, keyed by the
 // script's id and the values' ids. A script that has no row here gets its values stacked one
-// under the other, each under its caption. The table's texts are English, marked for translation in
-// the context "Panels"; the panel shows them translated.
+// under the other, each under its caption. The table's texts are English, marked for translation
+// in the context "Panels"; the panel shows them translated.
 
 #include <QLatin1StringView>
 #include <QList>

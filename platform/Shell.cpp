@@ -246,17 +246,19 @@ QString tryOpener(const Opener& opener, const QString& path) {
   const QString line = (failedExit || signalled) && output >= 0 ? lastLine(output) : QString();
   if (output >= 0) ::close(output);
   // Each outcome is one sentence, with or without the last line the program printed.
-  //: %1 is a browser's program, %2 its exit status, %3 the last line it printed.
+  //: %1 is a browser's program, %2 its exit status.
   if (failedExit && line.isEmpty())
     return QCoreApplication::translate("Shell", "%1 ended with status %2")
         .arg(opener.name, QString::number(WEXITSTATUS(status)));
+  //: %1 is a browser's program, %2 its exit status, %3 the last line it printed.
   if (failedExit)
     return QCoreApplication::translate("Shell", "%1 ended with status %2: %3")
         .arg(opener.name, QString::number(WEXITSTATUS(status)), line);
-  //: %1 is a browser's program, %2 the signal's number, %3 the last line it printed.
+  //: %1 is a browser's program, %2 the signal's number.
   if (signalled && line.isEmpty())
     return QCoreApplication::translate("Shell", "%1 was ended by signal %2")
         .arg(opener.name, QString::number(WTERMSIG(status)));
+  //: %1 is a browser's program, %2 the signal's number, %3 the last line it printed.
   if (signalled)
     return QCoreApplication::translate("Shell", "%1 was ended by signal %2: %3")
         .arg(opener.name, QString::number(WTERMSIG(status)), line);
