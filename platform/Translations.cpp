@@ -42,7 +42,8 @@ QString ownFile(const QString& language) {
 QStringList ownLanguages() {
   QStringList languages;
   const QString prefix = QStringLiteral("snippetron-ii_");
-  for (const QString& file : QDir(QStringLiteral(":/translations")).entryList({prefix + "*.qm"}))
+  for (const QString& file :
+       QDir(QStringLiteral(":/translations")).entryList({prefix + QLatin1String("*.qm")}))
     languages << file.mid(prefix.size()).chopped(3);
   return languages;
 }
@@ -70,7 +71,8 @@ bool isPlainLocale(const QString& name) {
 
 // Whether a name stands for the program's own texts, which are English.
 bool isEnglish(const QString& name) {
-  return isPlainLocale(name) || name == QLatin1String("en") || name.startsWith("en_");
+  return isPlainLocale(name) || name == QLatin1String("en") ||
+         name.startsWith(QLatin1String("en_"));
 }
 
 // A name, then the names it falls back to: ar_EG, then ar.
