@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Vantrel
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the program's own pictures with ImageMagick: the splash picture (396x125), the main
-# window's banner (385x38), both JPEG, and the 32x32 icon in 256 colours, each at 1x and, for
-# screens that scale, at 2x and 3x ("@2x", "@3x"): every length below is multiplied by the scale,
-# so the larger ones are drawn, not blown up. The icon's scalable drawing, icon.svg, is rendered
+# window's banner (385x38) and its form for a right-to-left window, all JPEG, and the 32x32 icon
+# in 256 colours, each at 1x and, for screens that scale, at 2x and 3x ("@2x", "@3x"): every
+# length below is multiplied by the scale, so the larger ones are drawn, not blown up. The icon's scalable drawing, icon.svg, is rendered
 # with librsvg at the sizes menus, software centres and docks want (48, 128 and 256 pixels). The
 # results are committed; the build only embeds or installs them.
 set -euo pipefail
@@ -34,6 +34,12 @@ for s in 1 2 3; do
     -font "$font" -pointsize "$(px 17)" -fill '#f4f1e8' -annotate "+$(px 10)+$(px 22)" 'Snippetron II' \
     -font "$plain" -pointsize "$(px 10)" -fill '#ffd166' -annotate "+$(px 140)+$(px 21)" '< / >' \
     -quality 92 -strip "banner$suffix.jpg"
+  # The banner of a right-to-left window, its mirror but for the writing: the title ends as far
+  # from the right edge as it starts from the left one, the sign stands to its left.
+  convert -size "${bw}x${bh}" gradient:'#0b2a5b'-'#1f7a8c' \
+    -font "$font" -pointsize "$(px 17)" -fill '#f4f1e8' -annotate "+$(px 251)+$(px 22)" 'Snippetron II' \
+    -font "$plain" -pointsize "$(px 10)" -fill '#ffd166' -annotate "+$(px 219)+$(px 21)" '< / >' \
+    -quality 92 -strip "banner-rtl$suffix.jpg"
 
   convert -size "${iw}x${iw}" xc:'#0b2a5b' -fill '#1f7a8c' \
     -draw "roundrectangle $(px 2),$(px 2) $((iw - 1 - 2 * s)),$((iw - 1 - 2 * s)) $(px 5),$(px 5)" \

@@ -89,15 +89,6 @@ QString todaysBrowsersLabel() {
 // Where the compatibility label starts while today's forms are chosen.
 constexpr int todaysBrowsersLeft = 262;
 
-// Where a compatibility label starts in the design: where its English text starts, or for a
-// translation, so that it ends where the English text would.
-int compatibilityLeft(const Label* label, const QString& english, int englishLeft) {
-  if (label->text() == english) return englishLeft;
-  const QFontMetrics metrics = label->fontMetrics();
-  return englishLeft + metrics.horizontalAdvance(english) -
-         metrics.horizontalAdvance(label->text());
-}
-
 // Copies the files of the folder (but no preview of the name) into the private folder, each
 // where the copy is missing or differs, so a preview there finds what it finds beside the
 // program.
@@ -161,20 +152,19 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
   const QString title = shown(entry.title);
   nameControl(panel, title);
   const QString heading = layout.headingEndsInBlank ? title + ' ' : title;
-  ScriptControls controls{
-      panel,
-      new Label(panel, heading, 8, 8, windowFont(13, true)),
-      new Label(panel, shown(entry.compatibility), 0, 10, windowFont(11, false, true)),
-      new Label(panel, shownOnPanel(layout.description), {16, 32, 337, layout.descriptionHeight},
-                windowFont(13)),
-      nullptr,
-      nullptr,
-      nullptr,
-      {}};
+  ScriptControls controls{panel,
+                          new Label(panel, heading, 8, 8, windowFont(13, true)),
+                          new Label(panel, shown(entry.compatibility), layout.compatibilityLeft, 10,
+                                    windowFont(11, false, true)),
+                          new Label(panel, shownOnPanel(layout.description),
+                                    {16, 32, 337, layout.descriptionHeight}, windowFont(13)),
+                          nullptr,
+                          nullptr,
+                          nullptr,
+                          {}};
 
-  controls.compatibilityLabel->move(
-      compatibilityLeft(controls.compatibilityLabel, entry.compatibility, layout.compatibilityLeft),
-      10);
+  // A translation of the compatibility label ends where the English text does.
+  moveTo(controls.compatibilityLabel, {layout.compatibilityLeft, 10}, entry.compatibility);
 
   // The check box stands between the two buttons, on the screen and in the tab order.
   auto addPreview = [&] {
@@ -288,10 +278,10 @@ void TForm2::TodayBoxClick(CheckBox* clicked) {
     controls.todayBox->setChecked(today);
     Label* label = controls.compatibilityLabel;
     label->setText(today ? todaysBrowsersLabel() : shown(entry.compatibility));
-    const int left =
-        today ? compatibilityLeft(label, todaysBrowsersText.source, todaysBrowsersLeft)
-              : compatibilityLeft(label, entry.compatibility, LayoutOf(entry).compatibilityLeft);
-    moveTo(label, {left, 10});
+    if (today)
+      moveTo(label, {todaysBrowsersLeft, 10}, todaysBrowsersText.source);
+    else
+      moveTo(label, {LayoutOf(entry).compatibilityLeft, 10}, entry.compatibility);
   }
 }
 

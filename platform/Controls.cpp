@@ -4,6 +4,7 @@
 
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFile>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -28,6 +29,22 @@ Label::Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont
   setWordWrap(true);
   setAlignment(Qt::AlignLeft | Qt::AlignTop);
   setGeometry(bounds.rect());
+}
+
+void paintMirrored(QWidget* widget, const std::function<void(QPainter&)>& paint) {
+  const qreal scale = widget->devicePixelRatioF();
+  QImage picture((QSizeF(widget->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+  picture.setDevicePixelRatio(scale);
+  picture.fill(Qt::transparent);
+  {
+    // As a painter on the widget itself would begin: the widget's pen, background and font.
+    QPainter painter(&picture);
+    painter.setPen(widget->palette().color(widget->foregroundRole()));
+    painter.setBackground(widget->palette().brush(widget->backgroundRole()));
+    painter.setFont(widget->font());
+    paint(painter);
+  }
+  QPainter(widget).drawImage(QPoint(0, 0), picture.mirrored(true, false));
 }
 
 void nameControl(QWidget* control, const QString& name) {
@@ -89,13 +106,12 @@ QAccessibleInterface* Panel::describeToScreenReaders() {
   return new QAccessibleWidget(this, QAccessible::Grouping);
 }
 
-void Panel::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  if (layoutDirection() == Qt::RightToLeft) {
-    painter.translate(width(), 0);
-    painter.scale(-1, 1);
+void Panel::paintEvent(QPaintEvent* event) {
+  if (layoutDirection() != Qt::RightToLeft) {
+    QFrame::paintEvent(event);
+    return;
   }
-  drawFrame(&painter);
+  paintMirrored(this, [this](QPainter& painter) { drawFrame(&painter); });
 }
 
 Bevel::Bevel(QWidget* parent, Shape shape, Style style, Bounds bounds)
@@ -143,30 +159,38 @@ void Bevel::paintEvent(QPaintEvent*) {
 
 Image::Image(QWidget* parent, const QString& picture, int left, int top)
     : QWidget(parent), picture_(picture) {
-  drawings_[0] = loadJpegResource(picture);
-  setGeometry(left, top, drawings_[0].width(), drawings_[0].height());
+  const QImage& drawn = drawing(false, 1);
+  setGeometry(left, top, drawn.width(), drawn.height());
+  const int dot = picture.lastIndexOf(QLatin1Char('.'));
+  drawnForRightToLeft_ =
+      QFile::exists(picture.left(dot) + QStringLiteral("-rtl") + picture.mid(dot));
+}
+
+QImage& Image::drawing(bool rightToLeft, int times) {
+  QImage& drawing = drawings_[rightToLeft][times - 1];
+  if (drawing.isNull()) {
+    const int dot = picture_.lastIndexOf(QLatin1Char('.'));
+    const QString form = (rightToLeft ? QStringLiteral("-rtl") : QString()) +
+                         (times > 1 ? QStringLiteral("@%1x").arg(times) : QString());
+    drawing = loadJpegResource(picture_.left(dot) + form + picture_.mid(dot));
+    drawing.setDevicePixelRatio(times);
+  }
+  return drawing;
 }
 
 QImage Image::pictureFor(qreal scale) {
+  const bool rightToLeft = drawnForRightToLeft_ && layoutDirection() == Qt::RightToLeft;
   const int wanted = std::clamp(int(std::ceil(scale - 0.01)), 1, 3);
-  for (int times = wanted; times > 1; --times) {
-    QImage& drawing = drawings_[times - 1];
-    if (drawing.isNull()) {
-      const int dot = picture_.lastIndexOf(QLatin1Char('.'));
-      drawing = loadJpegResource(picture_.left(dot) + QStringLiteral("@%1x").arg(times) +
-                                 picture_.mid(dot));
-      drawing.setDevicePixelRatio(times);
-    }
-    if (!drawing.isNull()) return drawing;
-  }
-  return drawings_[0];
+  for (int times = wanted; times > 1; --times)
+    if (const QImage& drawn = drawing(rightToLeft, times); !drawn.isNull()) return drawn;
+  return drawing(rightToLeft, 1);
 }
 
 void Image::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   // Drawn at the size its place has: the screen's scale and the window's own.
-  painter.drawImage(rect(), pictureFor(devicePixelRatioF() * width() / drawings_[0].width()));
+  painter.drawImage(rect(), pictureFor(devicePixelRatioF() * width() / drawing(false, 1).width()));
 }
 
 void Image::mouseReleaseEvent(QMouseEvent* event) {

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <functional>
 
+class QPainter;
+
 #include "platform/Accessibility.h"
 
 namespace platform {
@@ -24,6 +26,11 @@ struct Bounds {
   int left, top, width, height;
   QRect rect() const { return {left, top, width, height}; }
 };
+
+// Paints the widget (in its paint event) as the mirror of what the function paints left to right,
+// for a right-to-left window. It goes through a picture of the widget, so that lines and fills
+// alike land on the mirrored pixels (a mirroring transform would move lines by a pixel).
+void paintMirrored(QWidget* widget, const std::function<void(QPainter&)>& paint);
 
 // Gives a control the name that screen readers announce; an editable combo box's text field
 // takes the same name.
@@ -105,7 +112,8 @@ class Bevel : public QWidget {
 
 // A JPEG picture of the program's resources drawn at its own size, the control sized to it. On a
 // screen that scales, the picture's own drawing for that scale ("banner@2x.jpg", "banner@3x.jpg")
-// is shown, the next larger one for a fractional scale, so the picture stays crisp.
+// is shown, the next larger one for a fractional scale, so the picture stays crisp. In a
+// right-to-left window, the picture's drawing for it ("banner-rtl.jpg"...) where there is one.
 class Image : public QWidget {
  public:
   Image(QWidget* parent, const QString& picture, int left, int top);
@@ -120,7 +128,10 @@ class Image : public QWidget {
 
  private:
   QString picture_;
-  QImage drawings_[3];  // at 1x, 2x and 3x, each decoded when first needed
+  // Left to right and right to left, at 1x, 2x and 3x, each decoded when first needed.
+  QImage drawings_[2][3];
+  bool drawnForRightToLeft_ = false;
+  QImage& drawing(bool rightToLeft, int times);
 };
 
 // A repeating message-loop timer.

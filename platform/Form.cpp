@@ -205,7 +205,8 @@ bool clearOfNeighbours(const QWidget* control) {
 void Form::scaleToFont() {
   placed_.clear();
   for (QWidget* control : placedControls(this))
-    placed_.append({control, control->geometry(), anchors_.value(control, 0)});
+    placed_.append(
+        {control, control->geometry(), anchors_.value(control, 0), standsFor_.value(control)});
   // The measured ratio, and where a caption, description or chooser item would still be cut or
   // a label run into its neighbour at it (fonts differ from word to word, translations from
   // language to language), a little more. At the ratio 1 every control stands where it is.
@@ -214,7 +215,7 @@ void Form::scaleToFont() {
     const bool fits = std::all_of(placed_.begin(), placed_.end(), [](const Placed& p) {
       return textFits(p.control) && clearOfNeighbours(p.control);
     });
-    if (fits || scale_ >= 3) break;
+    if (fits || scale_ >= 4) break;  // a text that no growth would fit
   }
   designedSize_ = QSize(scaled(designedSize_.width()), scaled(designedSize_.height()));
   if (sizeable_)
@@ -228,15 +229,18 @@ void Form::anchor(QWidget* control, int anchors) {
   anchors_.insert(control, anchors);
 }
 
-void Form::moveTo(QWidget* control, QPoint designed) {
-  const auto* label = dynamic_cast<const QLabel*>(control);
-  if (label && !label->wordWrap()) control->adjustSize();
+void Form::moveTo(QWidget* control, QPoint designed, const QString& standsFor) {
   for (Placed& p : placed_)
     if (p.control == control) {
+      const auto* label = dynamic_cast<const QLabel*>(control);
+      if (label && !label->wordWrap()) control->adjustSize();
       p.designed.moveTopLeft(designed);
+      p.standsFor = standsFor;
       place(p, size() - designedSize_, true);
       return;
     }
+  // Not placed yet: where scaleToFont will find it.
+  standsFor_.insert(control, standsFor);
   control->move(designed);
 }
 
@@ -256,18 +260,29 @@ int shownWidth(const QWidget* control, int placedWidth) {
   return label && !label->wordWrap() ? label->sizeHint().width() : placedWidth;
 }
 
+// How much further left than the text it stands for a label sized to its text starts, so that
+// the two end alike: none for the text itself.
+int standInShift(const QWidget* control, const QString& standsFor) {
+  const auto* label = dynamic_cast<const QLabel*>(control);
+  if (!label || standsFor.isEmpty() || label->text() == standsFor) return 0;
+  const QFontMetrics metrics = label->fontMetrics();
+  return metrics.horizontalAdvance(label->text()) - metrics.horizontalAdvance(standsFor);
+}
+
 }  // namespace
 
 void Form::placeAll(QSize growth, bool mirroring) {
   for (const Placed& p : placed_) place(p, growth, mirroring);
 }
 
-// Where the design puts the control in the scaled form grown by that much, left to right; then,
+// Where the design puts the control in the scaled form grown by that much, left to right (a label
+// standing for another text ending where that text would); then,
 // where its parent runs right to left, at the mirror of that within the parent, by the width it
 // is seen at. Its anchors swap with it: the distance it keeps to the left edge it keeps to the
 // right one.
 void Form::place(const Placed& p, QSize growth, bool mirroring) {
   QRect rect = scaledRect(p.designed, scale_);
+  rect.translate(-standInShift(p.control, p.standsFor), 0);
   if (p.anchors) {
     const auto [left, width] =
         follow(rect.left(), rect.width(), growth.width(), p.anchors & Left, p.anchors & Right);

@@ -49,7 +49,9 @@ class Form : public QWidget, public AccessibleControl {
   int scaled(int designed) const;
   // Moves a placed control to another place of the design: a label sized to its text that was
   // given another text takes that text's size there (mirrored, its right edge there instead).
-  void moveTo(QWidget* control, QPoint designed);
+  // Given the text it stands for (the English one of a translation), a label sized to its text
+  // ends where that text would end from there, whatever its own text's length.
+  void moveTo(QWidget* control, QPoint designed, const QString& standsFor = {});
 
   // A window, which Qt's default for a widget without a parent does not say.
   QAccessibleInterface* describeToScreenReaders() override;
@@ -65,11 +67,13 @@ class Form : public QWidget, public AccessibleControl {
     QWidget* control;
     QRect designed;
     int anchors;
+    QString standsFor;
   };
   QSize designedSize_;
   double scale_ = 1;
   bool sizeable_ = false;
   QHash<QWidget*, int> anchors_;
+  QHash<QWidget*, QString> standsFor_;
   QList<Placed> placed_;
   bool relayoutPosted_ = false;
   void placeAll(QSize growth, bool mirroring);

@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QPainter>
 #include <QStyleOptionToolButton>
-#include <QStylePainter>
 #include <QToolButton>
 #include <algorithm>
 #include <climits>
@@ -27,17 +27,22 @@ class ArrowButton : public QToolButton {
 
  protected:
   void paintEvent(QPaintEvent*) override {
-    QStylePainter painter(this);
+    if (layoutDirection() == Qt::RightToLeft) {
+      paintMirrored(this, [this](QPainter& painter) { paintLeftToRight(painter); });
+      return;
+    }
+    QPainter painter(this);
+    paintLeftToRight(painter);
+  }
+
+ private:
+  void paintLeftToRight(QPainter& painter) {
     QStyleOptionToolButton option;
     initStyleOption(&option);
-    if (layoutDirection() == Qt::RightToLeft) {
-      painter.translate(width(), 0);
-      painter.scale(-1, 1);
-      option.direction = Qt::LeftToRight;
-    }
+    option.direction = Qt::LeftToRight;
     option.arrowType = Qt::NoArrow;
     option.features &= ~QStyleOptionToolButton::Arrow;
-    painter.drawComplexControl(QStyle::CC_ToolButton, option);
+    style()->drawComplexControl(QStyle::CC_ToolButton, &option, &painter, this);
     const QColor ink =
         palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText);
     constexpr int kWidth = 5, kRows = 3;
@@ -49,7 +54,6 @@ class ArrowButton : public QToolButton {
     }
   }
 
- private:
   Qt::ArrowType arrow_;
 };
 
@@ -241,8 +245,12 @@ void SpinEdit::changeEvent(QEvent* event) {
 }
 
 void SpinEdit::placeButtons() {
+  // Mirrored, the number stands at the far end from the buttons as it does left to right (a
+  // line edit would place it by its digits' own direction, beside the buttons).
   const bool mirrored = layoutDirection() == Qt::RightToLeft;
   setTextMargins(mirrored ? kButtonWidth : 0, 0, mirrored ? 0 : kButtonWidth, 0);
+  setAlignment(mirrored ? Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter
+                        : Qt::AlignLeft | Qt::AlignVCenter);
   const int half = height() / 2;
   const int left = width() - kButtonWidth - 2;
   const auto at = [this](const QRect& leftToRight) {

@@ -1,12 +1,57 @@
 // SPDX-FileCopyrightText: 2026 Vantrel
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Code, addresses, links and font names stay left to right where the application runs right to
-// left: each control is laid out as before, and its text is unchanged.
+// Right to left, the windows are mirrored: every control stands at the mirror of its left-to-right
+// place within its parent, the chooser left of the panels' headings, the tab order as before, and
+// what the program paints itself (bevels, panels' frames, spin buttons) is the mirror of its
+// left-to-right picture. Code, addresses, links and font names stay left to right: each such
+// control is laid out as before, and its text is unchanged.
 
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QToolButton>
 
 #include "TestMain.h"
+#include "platform/SpinEdit.h"
+#include "scripts/JavaCode.h"
+
+namespace {
+
+// The controls a window places, each with its parent: its own and those of its panels.
+QWidgetList placed(QWidget* window) {
+  QWidgetList controls;
+  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    controls << control;
+    if (dynamic_cast<platform::Panel*>(control))
+      controls << control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
+  return controls;
+}
+
+// Where a control is seen: a label sized to its text, its text's extent.
+QRect shown(const QWidget* control) {
+  const auto* label = qobject_cast<const QLabel*>(control);
+  if (label && !label->wordWrap()) return QRect(label->pos(), label->sizeHint());
+  return control->geometry();
+}
+
+QRect mirrored(const QRect& r, int parentWidth) {
+  return QRect(parentWidth - r.left() - r.width(), r.top(), r.width(), r.height());
+}
+
+QString nameOf(const QWidget* control) {
+  const auto* label = qobject_cast<const QLabel*>(control);
+  return label ? label->text()
+               : control->objectName() + " (" + control->metaObject()->className() + ")";
+}
+
+// The window's focus chain from the control on, once round.
+QWidgetList focusChain(QWidget* first) {
+  QWidgetList chain{first};
+  for (QWidget* w = first->nextInFocusChain(); w != first; w = w->nextInFocusChain()) chain << w;
+  return chain;
+}
+
+}  // namespace
 
 class DirectionTest : public QObject {
   Q_OBJECT
@@ -38,6 +83,117 @@ class DirectionTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(Form3));
   }
   void cleanup() { QGuiApplication::setLayoutDirection(Qt::LeftToRight); }
+
+  // Each window's controls, those of the panel chosen and of the hidden ones alike.
+  void everyControlStandsAtTheMirrorOfItsPlace_data() {
+    QTest::addColumn<QWidget*>("window");
+    QTest::addColumn<QString>("panel");  // the panel's controls, or the window's own
+    QTest::newRow("main window") << static_cast<QWidget*>(Form2) << QString();
+    for (const ScriptEntry& entry : Catalogue())
+      QTest::newRow(qPrintable(entry.title)) << static_cast<QWidget*>(Form2) << ScriptId(entry);
+    QTest::newRow("Source Code") << static_cast<QWidget*>(Form3) << QString();
+  }
+  void everyControlStandsAtTheMirrorOfItsPlace() {
+    QFETCH(QWidget*, window);
+    QFETCH(QString, panel);
+    QWidgetList controls;
+    for (QWidget* control : placed(window))
+      if (panel.isEmpty() ? control->parentWidget() == window
+                          : control->parentWidget()->objectName() == panel)
+        controls << control;
+    QVERIFY(controls.size() >= 4);
+    QList<QRect> leftToRight;
+    for (const QWidget* control : controls) leftToRight << shown(control);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+      const QWidget* control = controls[i];
+      QCOMPARE(control->parentWidget()->layoutDirection(), Qt::RightToLeft);
+      QVERIFY2(shown(control) == mirrored(leftToRight[i], control->parentWidget()->width()),
+               qPrintable(nameOf(control)));
+    }
+    // And back.
+    QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    for (qsizetype i = 0; i < controls.size(); ++i)
+      QVERIFY2(shown(controls[i]) == leftToRight[i], qPrintable(nameOf(controls[i])));
+  }
+
+  // A label given another text while mirrored (the compatibility label, ticked) ends where the
+  // left-to-right one starts.
+  void aLabelGivenAnotherTextIsMirroredByIt() {
+    const ScriptEntry& entry = Catalogue()[0];
+    platform::Label* label = Form2->controlsOf(entry).compatibilityLabel;
+    platform::CheckBox* box = Form2->controlsOf(entry).todayBox;
+    box->click();
+    const QRect ticked = shown(label);
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    box->click();
+    box->click();
+    QCOMPARE(shown(label), mirrored(ticked, label->parentWidget()->width()));
+    box->click();
+  }
+
+  void theChooserStandsLeftOfEveryHeading() {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    for (const ScriptEntry& entry : Catalogue()) {
+      const QLabel* heading = Form2->controlsOf(entry).heading;
+      const int headingLeft = heading->mapTo(Form2, QPoint(0, 0)).x();
+      QVERIFY2(Form2->Scripts->geometry().right() < headingLeft, qPrintable(entry.title));
+      QVERIFY(heading->mapTo(Form2, QPoint(heading->width(), 0)).x() > Form2->width() / 2);
+    }
+  }
+
+  void theTabOrderIsUnchanged() {
+    for (QWidget* window : {static_cast<QWidget*>(Form2), static_cast<QWidget*>(Form3)}) {
+      QWidget* first = window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).first();
+      const QWidgetList leftToRight = focusChain(first);
+      QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+      QCOMPARE(focusChain(first), leftToRight);
+      QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+    }
+  }
+
+  // What the program paints itself, without a text, right to left: the mirror of its
+  // left-to-right picture.
+  void ownPaintingIsMirrored_data() {
+    QTest::addColumn<QWidget*>("control");
+    QTest::addColumn<bool>("pressed");
+    const auto spinButton = [](int index) -> QWidget* {
+      auto* spin = Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed");
+      return spin->findChildren<QToolButton*>().at(index);
+    };
+    QTest::newRow("the main window's frame") << static_cast<QWidget*>(Form2->panelFrame) << false;
+    QTest::newRow("the listing's frame") << static_cast<QWidget*>(Form3->listingFrame) << false;
+    QTest::newRow("the button row's frame") << static_cast<QWidget*>(Form3->buttonRow) << false;
+    QTest::newRow("a spin edit's up button") << spinButton(0) << false;
+    QTest::newRow("a spin edit's down button") << spinButton(1) << false;
+    QTest::newRow("a spin edit's button pressed") << spinButton(0) << true;
+  }
+  void ownPaintingIsMirrored() {
+    QFETCH(QWidget*, control);
+    QFETCH(bool, pressed);
+    auto* button = qobject_cast<QToolButton*>(control);
+    if (button) button->setDown(pressed);
+    const QImage leftToRight = control->grab().toImage();
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = control->grab().toImage();
+    if (button) button->setDown(false);
+    QVERIFY(leftToRight != leftToRight.mirrored(true, false));  // a picture a mirror changes
+    QVERIFY(rightToLeft == leftToRight.mirrored(true, false));
+  }
+
+  // A spin edit's buttons stand at its left end, its number away from them at its right end.
+  void aSpinEditsButtonsStandAtItsLeftEnd() {
+    auto* spin = Form2->panelControl<platform::SpinEdit>("dynamic-title-bar", "speed");
+    const QList<QToolButton*> buttons = spin->findChildren<QToolButton*>();
+    spin->setCursorPosition(int(spin->text().size()));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    for (const QToolButton* button : buttons)
+      QVERIFY(button->geometry().left() < spin->width() / 4);
+    spin->grab();  // the text is scrolled into its place as it is painted
+    QVERIFY2(
+        spin->inputMethodQuery(Qt::ImCursorRectangle).toRect().center().x() > spin->width() - 8,
+        "the number's end stands at the box's right end");
+  }
 
   void staysLeftToRightInARightToLeftApplication_data() {
     QTest::addColumn<QString>("name");

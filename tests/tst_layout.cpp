@@ -3,6 +3,9 @@
 // The windows' layout as a person sees it: sizes and captions, no text clipped, no control over
 // another, every panel in its place, and the tab order.
 
+#include <QScopeGuard>
+#include <QTranslator>
+
 #include "TestMain.h"
 #include "scripts/JavaCode.h"
 
@@ -12,6 +15,46 @@ QRect drawnArea(QWidget* control) {
   if (!label || !label->wordWrap()) return control->geometry();
   return QRect(label->pos(), QSize(label->width(), label->heightForWidth(label->width())));
 }
+
+// Why a button's, a check box's or a combo box's text is cut (of the chooser, its every item; a
+// font box holds the screen's every font name), or nothing.
+QString cutText(QWidget* control, bool everyItem = false) {
+  const QFontMetrics metrics = control->fontMetrics();
+  QStringList texts;
+  int room = control->width() - 8;  // a button's bevel, focus ring and a pixel on each side
+  if (auto* check = qobject_cast<QCheckBox*>(control)) {
+    texts << check->text();
+    room = control->width() - check->style()->pixelMetric(QStyle::PM_IndicatorWidth) -
+           check->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing);
+  } else if (auto* button = qobject_cast<QAbstractButton*>(control)) {
+    texts << button->text();
+  } else if (auto* combo = qobject_cast<QComboBox*>(control)) {
+    texts << combo->currentText();
+    for (int i = 0; everyItem && i < combo->count(); ++i) texts << combo->itemText(i);
+    room -= combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+  }
+  for (const QString& text : texts)
+    if (metrics.horizontalAdvance(text) > room)
+      return QString("\"%1\" needs %2 in %3")
+          .arg(text)
+          .arg(metrics.horizontalAdvance(text))
+          .arg(room);
+  return {};
+}
+
+// A stand-in for a longer language, as German is: every word written twice over ("Generate
+// Code" as "GenerateGenerate CodeCode"), places such as %1 as they are.
+class LongerTexts : public QTranslator {
+ public:
+  bool isEmpty() const override { return false; }
+  QString translate(const char* context, const char* source, const char*, int) const override {
+    if (qstrcmp(context, "QGuiApplication") == 0) return {};  // the layout direction
+    QStringList words = QString::fromUtf8(source).split(QLatin1Char(' '));
+    for (QString& word : words)
+      if (!word.contains(QLatin1Char('%'))) word += word;
+    return words.join(QLatin1Char(' '));
+  }
+};
 
 class LayoutTest : public QObject {
   Q_OBJECT
@@ -119,10 +162,12 @@ class LayoutTest : public QObject {
     QCOMPARE(Form2->controlsOf(Catalogue()[1]).heading->text(), QString("Week Day Image "));
   }
 
-  void noTextIsClippedAndNoControlOverlapsAnother() {
+  // On every panel of the window: no text cut, no control over another.
+  static void checkPanels(TForm2* window) {
     for (const ScriptEntry& entry : Catalogue()) {
-      choose(entry.position);  // the check box among the controls of the panel shown
-      platform::Panel* panel = Form2->controlsOf(entry).panel;
+      window->Scripts->setCurrentIndex(entry.position);
+      emit window->Scripts->activated(entry.position);  // the check box among those shown
+      platform::Panel* panel = window->controlsOf(entry).panel;
       const auto controls = panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
       for (QWidget* control : controls) {
         const QString name =
@@ -137,12 +182,47 @@ class LayoutTest : public QObject {
           else
             QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
         }
+        const QString cut = cutText(control);
+        QVERIFY2(cut.isEmpty(), qPrintable(entry.title + ": " + cut));
         for (QWidget* other : controls)
           if (other != control)
             QVERIFY2(!drawnArea(control).intersects(drawnArea(other)), qPrintable(name));
       }
     }
+    const QString cut = cutText(window->Scripts, true);
+    QVERIFY2(cut.isEmpty(), qPrintable("the chooser: " + cut));
+  }
+
+  void noTextIsClippedAndNoControlOverlapsAnother() {
+    checkPanels(Form2);
     choose(0);
+  }
+
+  // With a longer language, the windows grow until every text fits, as they do for a wider font;
+  // without one, where the font is the one they were drawn for, they keep their designed size.
+  void longerTextsGrowTheWindows() {
+    if (platform::layoutScale() <= 1) {
+      QCOMPARE(Form2->size(), QSize(386, 290));
+      QCOMPARE(Form3->size(), QSize(514, 412));
+    }
+    LongerTexts longer;
+    QCoreApplication::installTranslator(&longer);
+    const auto removed = qScopeGuard([&] { QCoreApplication::removeTranslator(&longer); });
+    TForm2 main;
+    TForm3 source;
+    QCOMPARE(main.controlsOf(Catalogue()[0]).generateButton->text(),
+             QString("GenerateGenerate CodeCode"));
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    checkPanels(&main);
+    QVERIFY2(main.width() > Form2->width() && main.height() > Form2->height(),
+             qPrintable(QString("%1 x %2").arg(main.width()).arg(main.height())));
+    QVERIFY(source.width() > Form3->width());
+    for (QWidget* button :
+         {source.selectAllButton, source.copyButton, source.saveToFileButton, source.closeButton}) {
+      const QString cut = cutText(button);
+      QVERIFY2(cut.isEmpty(), qPrintable(cut));
+    }
   }
 
   void sourceCodeWindowFollowsItsSize_data() {

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Takes pictures of the three windows, of every panel of the main window and of the save dialog
 // (Qt's own where the desktop has none) on a folder of sample files, for a person to look at:
-// nothing clipped, nothing overlapping. Run it under a real X server (xvfb-run).
+// nothing clipped, nothing overlapping; then of the main window's panels and the Source Code
+// window right to left ("rtl-..."), mirrored. Run it under a real X server (xvfb-run).
 //   screenshots OUTPUT_FOLDER
 
 #include <QDeadlineTimer>
@@ -50,6 +51,37 @@ void saveDialog(const QString& folder) {
   Form3->saveToFileButton->click();
 }
 
+// Every panel of the main window, each chosen in turn.
+void panels(const QString& folder, const QString& prefix) {
+  for (const ScriptEntry& entry : Catalogue()) {
+    Form2->Scripts->setCurrentIndex(entry.position);
+    emit Form2->Scripts->activated(entry.position);
+    save(Form2, folder, prefix + "main-" + ScriptId(entry));
+  }
+}
+
+// The windows right to left: every panel, one with its check box ticked and the focus ring on
+// its spin edit, and the Source Code window.
+void rightToLeft(const QString& folder) {
+  QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+  panels(folder, "rtl-");
+  const ScriptEntry& marquee = Catalogue()[11];
+  Form2->Scripts->setCurrentIndex(marquee.position);
+  emit Form2->Scripts->activated(marquee.position);
+  platform::CheckBox* today = Form2->controlsOf(marquee).todayBox;
+  today->click();
+  Form2->activateWindow();
+  Form2->setAttribute(Qt::WA_KeyboardFocusChange);
+  focus(today);
+  save(Form2, folder, "rtl-main-marquee-today");
+  today->click();
+  focus(Form2->controlsOf(marquee).inputs.last());
+  save(Form2, folder, "rtl-main-marquee-size-focused");
+  Form2->GenerateCodeClick(Catalogue()[0]);
+  save(Form3, folder, "rtl-source-code");
+  QGuiApplication::setLayoutDirection(Qt::LeftToRight);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -65,11 +97,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(300, [&] {
     save(Form1, folder, "splash");
     Form1->PictureClick();
-    for (const ScriptEntry& entry : Catalogue()) {
-      Form2->Scripts->setCurrentIndex(entry.position);
-      emit Form2->Scripts->activated(entry.position);
-      save(Form2, folder, "main-" + ScriptId(entry));
-    }
+    panels(folder, "");
     const ScriptEntry& expanding = Catalogue()[4];
     Form2->Scripts->setCurrentIndex(expanding.position);
     emit Form2->Scripts->activated(expanding.position);
@@ -94,6 +122,7 @@ int main(int argc, char** argv) {
     Form3->listing->setSelection(2, 0, 4, 10);
     save(Form3, folder, "source-code-focused");
     saveDialog(folder);
+    rightToLeft(folder);
     QCoreApplication::exit(0);
   });
   return application.run();
