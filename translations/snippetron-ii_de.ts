@@ -79,7 +79,7 @@
     </message>
     <message>
         <source>Date and Time Stamp</source>
-        <translation>Datums- und Zeitstempel</translation>
+        <translation>Datum und Uhrzeit</translation>
     </message>
     <message>
         <source>Font for date</source>
@@ -211,8 +211,8 @@ a Makefile:
 and a Random Page from a file of addresses, one a line:
   snippetron-ii --generate random --set addresses=@pages.txt &gt; random.html</source>
         <extracomment>A paragraph of --help. The two example command lines stay as they are; TEXT is the placeholder of --set&apos;s value=text.</extracomment>
-        <translation>Der Quelltext von der Befehlszeile ist der, den „Code erzeugen“ erstellt, so wie „In Datei
-speichern“ ihn schreibt (Windows-1252, CR LF). Der TEXT eines Werts, der mit @ beginnt, wird
+        <translation>Der Quelltext von der Befehlszeile ist der, den „Code erzeugen“ erstellt, so wie „Speichern“
+ihn schreibt (Windows-1252, CR LF). Der TEXT eines Werts, der mit @ beginnt, wird
 aus der genannten Datei gelesen (UTF-8-Text bis 4 GiB; @- aus der Standardeingabe; @@ steht
 für ein @). Zum Beispiel in einem Makefile:
   snippetron-ii --generate marquee --today --set message=&apos;New this week&apos; --output news.html
@@ -571,7 +571,7 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>Speed ( higher = slower )</source>
-        <translation>Tempo (höher = langsamer)</translation>
+        <translation>Tempo (hoch = langsam)</translation>
     </message>
     <message>
         <source>Displays a new image every day of the week. For example, it displays monday.jpg on Monday, tuesday.jpg on Tuesday, etc. You can also change what image is shown each day. Easy! </source>
@@ -587,11 +587,11 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>Font for date</source>
-        <translation>Schrift für Datum</translation>
+        <translation>Schrift Datum</translation>
     </message>
     <message>
         <source>Font for time</source>
-        <translation>Schrift für Uhrzeit</translation>
+        <translation>Schrift Uhrzeit</translation>
     </message>
     <message>
         <source>Size</source>
@@ -631,11 +631,11 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>This script will show where the visitor came from. It could then be modifyed to, send you an email or log it to a txt file on the server for your records. Or just to show the user where they came from last.</source>
-        <translation>Dieses Skript zeigt, woher der Besucher kam. Man könnte es so ändern, dass es Ihnen eine E-Mail schickt oder die Herkunft für Ihre Unterlagen in einer Textdatei auf dem Server festhält. Oder es zeigt dem Besucher einfach, woher er zuletzt kam.</translation>
+        <translation>Dieses Skript zeigt, woher der Besucher kam. Es ließe sich so ändern, dass es Ihnen eine E-Mail schickt oder die Herkunft in einer Textdatei auf dem Server festhält. Oder es zeigt dem Besucher einfach, woher er kam.</translation>
     </message>
     <message>
         <source>The referrer info is only printed out when you follow a link to the page with this script on it! There for a preview wont work</source>
-        <translation>Die Herkunft erscheint nur, wenn man einem Link zur Seite mit diesem Skript folgt! Eine Vorschau funktioniert daher nicht.</translation>
+        <translation>Die Herkunft erscheint nur, wenn ein Link zur Seite mit diesem Skript führt! Daher geht keine Vorschau.</translation>
     </message>
     <message>
         <source>This statusbar scroller scrolls the entire out and then quickly slides out left.</source>
@@ -667,7 +667,7 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>Font Size</source>
-        <translation>Schriftgröße</translation>
+        <translation>Größe</translation>
     </message>
 </context>
 <context>
@@ -692,20 +692,22 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>%1 ended with status %2</source>
-        <extracomment>%1 is a browser&apos;s program, %2 its exit status, %3 the last line it printed.</extracomment>
+        <extracomment>%1 is a browser&apos;s program, %2 its exit status.</extracomment>
         <translation>%1 wurde mit Status %2 beendet</translation>
     </message>
     <message>
         <source>%1 ended with status %2: %3</source>
+        <extracomment>%1 is a browser&apos;s program, %2 its exit status, %3 the last line it printed.</extracomment>
         <translation>%1 wurde mit Status %2 beendet: %3</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2</source>
-        <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number, %3 the last line it printed.</extracomment>
+        <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number.</extracomment>
         <translation>%1 wurde durch Signal %2 beendet</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2: %3</source>
+        <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number, %3 the last line it printed.</extracomment>
         <translation>%1 wurde durch Signal %2 beendet: %3</translation>
     </message>
     <message>
@@ -798,7 +800,7 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>Save to File</source>
-        <translation>In Datei speichern</translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <source>Close</source>

@@ -211,7 +211,7 @@ a Makefile:
 and a Random Page from a file of addresses, one a line:
   snippetron-ii --generate random --set addresses=@pages.txt &gt; random.html</source>
         <extracomment>A paragraph of --help. The two example command lines stay as they are; TEXT is the placeholder of --set&apos;s value=text.</extracomment>
-        <translation>Le code donné en ligne de commande est celui que produit «&#xa0;Générer le code&#xa0;», tel que
+        <translation>Le code donné en ligne de commande est celui que produit «&#xa0;Créer le code&#xa0;», tel que
 «&#xa0;Enregistrer&#xa0;» l&apos;écrit (Windows-1252, CR LF). Le TEXT d&apos;une valeur qui commence par @ est
 lu dans le fichier qu&apos;il nomme (texte UTF-8 de 4&#xa0;Gio au plus&#xa0;; @- pour l&apos;entrée standard&#xa0;;
 @@ vaut un @). Par exemple, dans un Makefile&#xa0;:
@@ -587,11 +587,11 @@ Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que
     </message>
     <message>
         <source>Font for date</source>
-        <translation>Police de la date</translation>
+        <translation>Police (date)</translation>
     </message>
     <message>
         <source>Font for time</source>
-        <translation>Police de l&apos;heure</translation>
+        <translation>Police (heure)</translation>
     </message>
     <message>
         <source>Size</source>
@@ -692,20 +692,22 @@ Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que
     </message>
     <message>
         <source>%1 ended with status %2</source>
-        <extracomment>%1 is a browser&apos;s program, %2 its exit status, %3 the last line it printed.</extracomment>
+        <extracomment>%1 is a browser&apos;s program, %2 its exit status.</extracomment>
         <translation>%1 s&apos;est terminé avec le code %2</translation>
     </message>
     <message>
         <source>%1 ended with status %2: %3</source>
+        <extracomment>%1 is a browser&apos;s program, %2 its exit status, %3 the last line it printed.</extracomment>
         <translation>%1 s&apos;est terminé avec le code %2&#xa0;: %3</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2</source>
-        <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number, %3 the last line it printed.</extracomment>
+        <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number.</extracomment>
         <translation>%1 a été arrêté par le signal %2</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2: %3</source>
+        <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number, %3 the last line it printed.</extracomment>
         <translation>%1 a été arrêté par le signal %2&#xa0;: %3</translation>
     </message>
     <message>
@@ -741,15 +743,15 @@ Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que
     <name>TForm2</name>
     <message>
         <source>For today&apos;s browsers</source>
-        <translation>Pour les navigateurs actuels</translation>
+        <translation>Navigateurs actuels</translation>
     </message>
     <message>
         <source>Generate Code and Preview give the form that today&apos;s browsers run.</source>
-        <translation>«&#xa0;Générer le code&#xa0;» et «&#xa0;Aperçu&#xa0;» donnent la forme qu&apos;exécutent les navigateurs actuels.</translation>
+        <translation>«&#xa0;Créer le code&#xa0;» et «&#xa0;Aperçu&#xa0;» donnent la forme qu&apos;exécutent les navigateurs actuels.</translation>
     </message>
     <message>
         <source>Generate Code and Preview give every script in a form that today&apos;s browsers run as its panel describes, also on a site whose policy runs only the scripts it names by their hashes.</source>
-        <translation>«&#xa0;Générer le code&#xa0;» et «&#xa0;Aperçu&#xa0;» donnent chaque script sous une forme que les navigateurs actuels exécutent comme le décrit son panneau, même sur un site dont la politique n&apos;exécute que les scripts qu&apos;elle désigne par leur empreinte.</translation>
+        <translation>«&#xa0;Créer le code&#xa0;» et «&#xa0;Aperçu&#xa0;» donnent chaque script sous une forme que les navigateurs actuels exécutent comme le décrit son panneau, même sur un site dont la politique n&apos;exécute que les scripts qu&apos;elle désigne par leur empreinte.</translation>
     </message>
     <message>
         <source>Today&apos;s browsers</source>
@@ -767,7 +769,7 @@ Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que
     </message>
     <message>
         <source>Generate Code</source>
-        <translation>Générer le code</translation>
+        <translation>Créer le code</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a NUL character, which no page can carry. Remove it and try again.</source>
