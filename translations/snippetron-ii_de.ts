@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>Addresses, each URL on a new line</source>
-        <translation>Adressen, jede URL in einer neuen Zeile</translation>
+        <translation>Adressen, eine URL pro Zeile</translation>
     </message>
     <message>
         <source>Browser Information</source>
@@ -583,7 +583,7 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>With this script, you can have the date and time the page was loaded &apos;stamped&apos; to the page. This would make a wonderful header or footer for any web page</source>
-        <translation>Mit diesem Skript „stempeln“ Sie Datum und Uhrzeit, zu der die Seite geladen wurde, auf die Seite. Das ergibt eine wunderbare Kopf- oder Fußzeile für jede Webseite.</translation>
+        <translation>Mit diesem Skript „stempeln“ Sie Datum und Uhrzeit des Seitenaufrufs auf die Seite. Das ergibt eine wunderbare Kopf- oder Fußzeile für jede Webseite.</translation>
     </message>
     <message>
         <source>Font for date</source>
@@ -599,7 +599,7 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>Ever wanted to prevent users from &quot;borrowing&quot; images from your site through right-clicking them and &quot;save image as...&quot; or right-clicking the page and viewing your page source? This script will disable the right click on your page! However, this script is NOT fool-proof !! </source>
-        <translation>Wollten Sie schon immer verhindern, dass Besucher sich Bilder Ihrer Website per Rechtsklick und „Bild speichern unter …“ „ausleihen“ oder per Rechtsklick den Quelltext Ihrer Seite ansehen? Dieses Skript sperrt den Rechtsklick auf Ihrer Seite! Sicheren Schutz bietet es aber NICHT! </translation>
+        <translation>Wollten Sie schon immer verhindern, dass Besucher sich Bilder Ihrer Website „ausleihen“, per Rechtsklick und „Bild speichern unter …“, oder per Rechtsklick den Quelltext Ihrer Seite ansehen? Dieses Skript sperrt den Rechtsklick auf Ihrer Seite! Sicheren Schutz bietet es aber NICHT! </translation>
     </message>
     <message>
         <source>Text to display on right click</source>
@@ -623,7 +623,7 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>Type each URL on new line</source>
-        <translation>Jede URL in eine neue Zeile</translation>
+        <translation>Jede URL in eine eigene Zeile</translation>
     </message>
     <message>
         <source>If your visitors are not quite sure the details of the browser they are using, you can show them with this neat little script. The script will produce a table that shows the browser name, version, platform name, and whether Java is enabled .</source>

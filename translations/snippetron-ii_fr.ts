@@ -631,7 +631,7 @@ Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que
     </message>
     <message>
         <source>This script will show where the visitor came from. It could then be modifyed to, send you an email or log it to a txt file on the server for your records. Or just to show the user where they came from last.</source>
-        <translation>Ce script montre d&apos;où vient le visiteur. On pourrait aussi le modifier pour qu&apos;il vous envoie un courriel ou note cette provenance dans un fichier texte sur le serveur. Ou simplement pour montrer au visiteur d&apos;où il arrive.</translation>
+        <translation>Ce script montre d&apos;où vient le visiteur. On pourrait le modifier pour qu&apos;il vous envoie un courriel ou note cette provenance dans un fichier texte sur le serveur, ou simplement pour rappeler au visiteur d&apos;où il vient.</translation>
     </message>
     <message>
         <source>The referrer info is only printed out when you follow a link to the page with this script on it! There for a preview wont work</source>
