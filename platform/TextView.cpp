@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStringEncoder>
 #include <QTimer>
@@ -430,6 +431,38 @@ bool TextView::event(QEvent* e) {
     painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
   }
   return handled;
+}
+
+bool TextView::viewportEvent(QEvent* e) {
+  if (e->type() == QEvent::Paint && !paintingLeftToRight_ &&
+      QGuiApplication::layoutDirection() != Qt::LeftToRight) {
+    paintLeftToRight(static_cast<QPaintEvent*>(e)->region());
+    return true;
+  }
+  return QsciScintilla::viewportEvent(e);
+}
+
+void TextView::paintLeftToRight(const QRegion& region) {
+  // Scintilla draws each run of text with a painter it begins on the text area, which takes the
+  // application's layout direction: right to left, every line would be laid out as a
+  // right-to-left paragraph ("Array();" drawn as "Array;()"). A painter begun on a widget while
+  // the widget is rendered through another painter shares that painter's state, its direction
+  // too: the text area is rendered through one set to left to right, and Scintilla paints it as
+  // in a left-to-right application.
+  QWidget* area = viewport();
+  QPainter painter(area);
+  painter.setLayoutDirection(Qt::LeftToRight);
+  // The painter Scintilla begins keeps where this one puts the area (its place in the window,
+  // the screen's scale) only where this one has a transform of its own; rendering starts at the
+  // region's corner, which so stays where it is.
+  painter.setWorldTransform(QTransform());
+  // This paint event's own work, done through the other painter: Qt is not to take it for a
+  // paint begun inside a paint.
+  area->setAttribute(Qt::WA_WState_InPaintEvent, false);
+  paintingLeftToRight_ = true;
+  area->render(&painter, region.boundingRect().topLeft(), region, {});
+  paintingLeftToRight_ = false;
+  area->setAttribute(Qt::WA_WState_InPaintEvent, true);
 }
 
 void TextView::focusInEvent(QFocusEvent* e) {

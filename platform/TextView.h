@@ -8,7 +8,8 @@
 // when anything reads or shows the text, or when the handler that appends them is done. Whatever
 // leaves it for the clipboard, the X11 selection or a drag is a promise: the text, with CR LF
 // line breaks, is made only when a program asks for it. Screen readers read it through an
-// accessible text of its own, whose offsets cost a line look-up.
+// accessible text of its own, whose offsets cost a line look-up. It draws its text left to right
+// in a right-to-left application too: its lines are code, addresses and links.
 //
 // Strings, the lines of a text control, is shared by both.
 
@@ -141,6 +142,7 @@ class TextView : public QsciScintilla, public AccessibleControl {
 
  protected:
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
@@ -183,6 +185,9 @@ class TextView : public QsciScintilla, public AccessibleControl {
   // Tells of the last edit, once it is made: before the next edit or the caret.
   void tellOfLastEdit();
   void keepLineIndex() const;
+  // Paints the text area with a painter that lays text out left to right, whatever the
+  // application's direction.
+  void paintLeftToRight(const QRegion& region);
 
   // Lines appended and not yet in the component, as UTF-8, each followed by '\n': the latest,
   // and the parts before them.
@@ -192,6 +197,7 @@ class TextView : public QsciScintilla, public AccessibleControl {
   // The length of the longest text the document has held, where it was emptied since.
   long roomKept_ = 0;
   bool flushScheduled_ = false;
+  bool paintingLeftToRight_ = false;
   // The copies on the clipboard and the X11 selection, until a program asks for them or the
   // text changes.
   mutable QList<QPointer<ClipboardPromise>> promises_;
