@@ -47,7 +47,7 @@
     <name>Catalogue</name>
     <message>
         <source>Dynamic Title Bar</source>
-        <translation>Barra de título dinámica</translation>
+        <translation>Título dinámico</translation>
     </message>
     <message>
         <source>All Browsers</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Browser Information</source>
-        <translation>Información del navegador</translation>
+        <translation>Datos del navegador</translation>
     </message>
     <message>
         <source>Referrer</source>
@@ -213,7 +213,7 @@ and a Random Page from a file of addresses, one a line:
   snippetron-ii --generate random --set addresses=@pages.txt &gt; random.html</source>
         <extracomment>A paragraph of --help. The two example command lines stay as they are; TEXT is the placeholder of --set&apos;s value=text.</extracomment>
         <translation>El listado de la línea de comandos es el que crea Generar código, tal como lo escribe
-Guardar en archivo (Windows-1252, CR LF). Si el TEXT de un valor empieza por @, se lee del
+Guardar como… (Windows-1252, CR LF). Si el TEXT de un valor empieza por @, se lee del
 archivo que nombra (texto UTF-8 de hasta 4 GiB; @- de la entrada estándar; @@ equivale a
 una @). Por ejemplo, en un Makefile:
   snippetron-ii --generate marquee --today --set message=&apos;New this week&apos; --output news.html
@@ -249,7 +249,7 @@ de una lista sus tabulaciones; los espacios se mantienen. Se rechaza el NUL. --o
     </message>
     <message>
         <source>With --generate: the form for today&apos;s browsers.</source>
-        <translation>Con --generate: la versión para los navegadores actuales.</translation>
+        <translation>Con --generate: la versión para los navegadores de hoy.</translation>
     </message>
     <message>
         <source>With --generate: gives a value (see --list).</source>
@@ -571,7 +571,7 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se escribe 
     </message>
     <message>
         <source>Speed ( higher = slower )</source>
-        <translation>Velocidad (mayor = más lento)</translation>
+        <translation>Velocidad (mayor = lento)</translation>
     </message>
     <message>
         <source>Displays a new image every day of the week. For example, it displays monday.jpg on Monday, tuesday.jpg on Tuesday, etc. You can also change what image is shown each day. Easy! </source>
@@ -587,15 +587,15 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se escribe 
     </message>
     <message>
         <source>Font for date</source>
-        <translation>Fuente de la fecha</translation>
+        <translation>Fuente (fecha)</translation>
     </message>
     <message>
         <source>Font for time</source>
-        <translation>Fuente de la hora</translation>
+        <translation>Fuente (hora)</translation>
     </message>
     <message>
         <source>Size</source>
-        <translation>Tamaño</translation>
+        <translation>Tam.</translation>
     </message>
     <message>
         <source>Ever wanted to prevent users from &quot;borrowing&quot; images from your site through right-clicking them and &quot;save image as...&quot; or right-clicking the page and viewing your page source? This script will disable the right click on your page! However, this script is NOT fool-proof !! </source>
@@ -692,20 +692,22 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se escribe 
     </message>
     <message>
         <source>%1 ended with status %2</source>
-        <extracomment>%1 is a browser&apos;s program, %2 its exit status, %3 the last line it printed.</extracomment>
+        <extracomment>%1 is a browser&apos;s program, %2 its exit status.</extracomment>
         <translation>%1 terminó con el estado %2</translation>
     </message>
     <message>
         <source>%1 ended with status %2: %3</source>
+        <extracomment>%1 is a browser&apos;s program, %2 its exit status, %3 the last line it printed.</extracomment>
         <translation>%1 terminó con el estado %2: %3</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2</source>
-        <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number, %3 the last line it printed.</extracomment>
+        <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number.</extracomment>
         <translation>%1 fue terminado por la señal %2</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2: %3</source>
+        <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number, %3 the last line it printed.</extracomment>
         <translation>%1 fue terminado por la señal %2: %3</translation>
     </message>
     <message>
@@ -741,20 +743,20 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se escribe 
     <name>TForm2</name>
     <message>
         <source>For today&apos;s browsers</source>
-        <translation>Para navegadores actuales</translation>
+        <translation>Navegadores de hoy</translation>
     </message>
     <message>
         <source>Generate Code and Preview give the form that today&apos;s browsers run.</source>
-        <translation>Generar código y Vista previa dan la versión que ejecutan los navegadores actuales.</translation>
+        <translation>Generar código y Vista previa dan la versión que ejecutan los navegadores de hoy.</translation>
     </message>
     <message>
         <source>Generate Code and Preview give every script in a form that today&apos;s browsers run as its panel describes, also on a site whose policy runs only the scripts it names by their hashes.</source>
-        <translation>Generar código y Vista previa dan cada script en una versión que los navegadores actuales ejecutan tal como describe su panel, también en un sitio cuya política solo ejecuta los scripts que nombra por sus hashes.</translation>
+        <translation>Generar código y Vista previa dan cada script en una versión que los navegadores de hoy ejecutan tal como describe su panel, también en un sitio cuya política solo ejecuta los scripts que nombra por sus hashes.</translation>
     </message>
     <message>
         <source>Today&apos;s browsers</source>
         <comment>where the scripts work, in place of &quot;All Browsers&quot;</comment>
-        <translation>Navegadores actuales</translation>
+        <translation>Navegadores de hoy</translation>
     </message>
     <message>
         <source>Script</source>
@@ -798,7 +800,7 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se escribe 
     </message>
     <message>
         <source>Save to File</source>
-        <translation>Guardar en archivo</translation>
+        <translation>Guardar como…</translation>
     </message>
     <message>
         <source>Close</source>

@@ -47,7 +47,7 @@
     <name>Catalogue</name>
     <message>
         <source>Dynamic Title Bar</source>
-        <translation>Barra de título dinâmica</translation>
+        <translation>Título dinâmico</translation>
     </message>
     <message>
         <source>All Browsers</source>
@@ -75,11 +75,11 @@
     </message>
     <message>
         <source>Week Day Image</source>
-        <translation>Imagem conforme o dia</translation>
+        <translation>Imagem de cada dia</translation>
     </message>
     <message>
         <source>Date and Time Stamp</source>
-        <translation>Carimbo de data e hora</translation>
+        <translation>Carimbo de data/hora</translation>
     </message>
     <message>
         <source>Font for date</source>
@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>Browser Information</source>
-        <translation>Informações do navegador</translation>
+        <translation>Dados do navegador</translation>
     </message>
     <message>
         <source>Referrer</source>
@@ -212,9 +212,9 @@ a Makefile:
 and a Random Page from a file of addresses, one a line:
   snippetron-ii --generate random --set addresses=@pages.txt &gt; random.html</source>
         <extracomment>A paragraph of --help. The two example command lines stay as they are; TEXT is the placeholder of --set&apos;s value=text.</extracomment>
-        <translation>A listagem da linha de comando é a mesma que Gerar código produz, como Salvar em arquivo
-a grava (Windows-1252, CR LF). Se o TEXT de um valor começa com @, ele é lido do arquivo que
-nomeia (texto UTF-8 de até 4 GiB; @- da entrada padrão; @@ representa um @). Por exemplo,
+        <translation>A listagem da linha de comando é a mesma que Gerar código produz, gravada como em
+Salvar como… (Windows-1252, CR LF). Se o TEXT de um valor começa com @, ele é lido do arquivo
+que nomeia (texto UTF-8 de até 4 GiB; @- da entrada padrão; @@ representa um @). Por exemplo,
 em um Makefile:
   snippetron-ii --generate marquee --today --set message=&apos;New this week&apos; --output news.html
 e uma Página aleatória a partir de um arquivo de endereços, um por linha:
@@ -571,7 +571,7 @@ Ele tem outros nomes (links físicos), que só continuam apontando para ele se f
     </message>
     <message>
         <source>Speed ( higher = slower )</source>
-        <translation>Velocidade (maior = mais lento)</translation>
+        <translation>Velocidade (maior = lento)</translation>
     </message>
     <message>
         <source>Displays a new image every day of the week. For example, it displays monday.jpg on Monday, tuesday.jpg on Tuesday, etc. You can also change what image is shown each day. Easy! </source>
@@ -595,7 +595,7 @@ Ele tem outros nomes (links físicos), que só continuam apontando para ele se f
     </message>
     <message>
         <source>Size</source>
-        <translation>Tamanho</translation>
+        <translation>Tam.</translation>
     </message>
     <message>
         <source>Ever wanted to prevent users from &quot;borrowing&quot; images from your site through right-clicking them and &quot;save image as...&quot; or right-clicking the page and viewing your page source? This script will disable the right click on your page! However, this script is NOT fool-proof !! </source>
@@ -743,7 +743,7 @@ Ele tem outros nomes (links físicos), que só continuam apontando para ele se f
     <name>TForm2</name>
     <message>
         <source>For today&apos;s browsers</source>
-        <translation>Para navegadores atuais</translation>
+        <translation>Navegadores atuais</translation>
     </message>
     <message>
         <source>Generate Code and Preview give the form that today&apos;s browsers run.</source>
@@ -800,7 +800,7 @@ Ele tem outros nomes (links físicos), que só continuam apontando para ele se f
     </message>
     <message>
         <source>Save to File</source>
-        <translation>Salvar em arquivo</translation>
+        <translation>Salvar como…</translation>
     </message>
     <message>
         <source>Close</source>
