@@ -31,20 +31,39 @@ Label::Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont
   setGeometry(bounds.rect());
 }
 
-void paintMirrored(QWidget* widget, const std::function<void(QPainter&)>& paint) {
-  const qreal scale = widget->devicePixelRatioF();
-  QImage picture((QSizeF(widget->size()) * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+void paintMirrored(QPainter* painter, const QRect& place,
+                   const std::function<void(QPainter&)>& paint) {
+  const QTransform device = painter->deviceTransform();
+  const qreal scale = device.m11();
+  const QRectF exact = device.mapRect(QRectF(place));
+  const auto edge = [](qreal pixels) { return int(std::lround(pixels)); };
+  const QRect pixels(QPoint(edge(exact.left()), edge(exact.top())),
+                     QPoint(edge(exact.right()) - 1, edge(exact.bottom()) - 1));
+  if (pixels.isEmpty()) return;
+  QImage picture(pixels.size(), QImage::Format_ARGB32_Premultiplied);
   picture.setDevicePixelRatio(scale);
   picture.fill(Qt::transparent);
   {
-    // As a painter on the widget itself would begin: the widget's pen, background and font.
-    QPainter painter(&picture);
-    painter.setPen(widget->palette().color(widget->foregroundRole()));
-    painter.setBackground(widget->palette().brush(widget->backgroundRole()));
-    painter.setFont(widget->font());
-    paint(painter);
+    QPainter into(&picture);
+    into.setPen(painter->pen());
+    into.setBrush(painter->brush());
+    into.setBackground(painter->background());
+    into.setFont(painter->font());
+    // Where the place starts within its first pixel, as it does when painted directly.
+    into.translate((exact.left() - pixels.left()) / scale, (exact.top() - pixels.top()) / scale);
+    paint(into);
   }
-  QPainter(widget).drawImage(QPoint(0, 0), picture.mirrored(true, false));
+  QImage mirrored = picture.mirrored(true, false);
+  mirrored.setDevicePixelRatio(1);
+  painter->save();
+  painter->setTransform(device.inverted(), true);
+  painter->drawImage(pixels.topLeft(), mirrored);
+  painter->restore();
+}
+
+void paintMirrored(QWidget* widget, const std::function<void(QPainter&)>& paint) {
+  QPainter painter(widget);
+  paintMirrored(&painter, widget->rect(), paint);
 }
 
 void nameControl(QWidget* control, const QString& name) {

@@ -27,9 +27,15 @@ struct Bounds {
   QRect rect() const { return {left, top, width, height}; }
 };
 
-// Paints the widget (in its paint event) as the mirror of what the function paints left to right,
-// for a right-to-left window. It goes through a picture of the widget, so that lines and fills
-// alike land on the mirrored pixels (a mirroring transform would move lines by a pixel).
+// Paints at the place the mirror of what the function paints left to right into a place of that
+// size at the origin, for a right-to-left window. It goes through a picture in the device's own
+// pixels, so that lines and fills alike land on the mirrored pixels (a mirroring transform would
+// move lines by a pixel) and nothing is resampled. The painter's pen, brush, background and font
+// are the picture's too.
+void paintMirrored(QPainter* painter, const QRect& place,
+                   const std::function<void(QPainter&)>& paint);
+// The same for a whole widget, in its paint event, with the pen, background and font a painter on
+// the widget begins with.
 void paintMirrored(QWidget* widget, const std::function<void(QPainter&)>& paint);
 
 // Gives a control the name that screen readers announce; an editable combo box's text field

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Style.h"
 
+#include "platform/Controls.h"
+
 #include <QPaintEngine>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
 #include <QStyleOptionFocusRect>
+#include <QStyleOptionFrame>
 #include <algorithm>
 
 namespace platform {
@@ -22,6 +26,15 @@ qreal scaleOf(QPainter* painter) {
   const QPaintEngine* engine = painter->paintEngine();
   return (engine && engine->paintDevice() ? engine->paintDevice() : painter->device())
       ->devicePixelRatio();
+}
+
+// Draws what draw paints for the option left to right as its mirror within the option's place.
+template <typename Option, typename Draw>
+void drawMirrored(const Option& option, QPainter* painter, Draw draw) {
+  Option leftToRight = option;
+  leftToRight.direction = Qt::LeftToRight;
+  leftToRight.rect = QRect(QPoint(0, 0), option.rect.size());
+  paintMirrored(painter, option.rect, [&](QPainter& into) { draw(leftToRight, &into); });
 }
 
 class ClassicStyle : public QProxyStyle {
@@ -46,10 +59,24 @@ class ClassicStyle : public QProxyStyle {
     return QStyle::visualRect(option->direction, option->rect, ring);
   }
 
+  // A combo box's frame and arrow button, right to left, as the mirror of its left-to-right
+  // picture (its text field is a control of its own).
+  void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                          QPainter* painter, const QWidget* widget) const override {
+    const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(option);
+    if (control != CC_ComboBox || !combo || option->direction != Qt::RightToLeft) {
+      QProxyStyle::drawComplexControl(control, option, painter, widget);
+      return;
+    }
+    drawMirrored(*combo, painter, [&](const QStyleOptionComboBox& leftToRight, QPainter* into) {
+      drawComplexControl(control, &leftToRight, into, widget);
+    });
+  }
+
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
-    if (element == PE_FrameFocusRect && option->direction == Qt::RightToLeft) {
-      drawMirrored(element, option, painter, widget);
+    if (option->direction == Qt::RightToLeft && mirroredRightToLeft(element)) {
+      drawPrimitiveMirrored(element, option, painter, widget);
       return;
     }
     if (element != PE_FrameFocusRect || scaleOf(painter) <= 1 ||
@@ -70,22 +97,38 @@ class ClassicStyle : public QProxyStyle {
   }
 
  private:
-  // Right to left, a focus ring is the mirror of the left-to-right one, its dots included: they
-  // start at its top right corner.
-  void drawMirrored(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
-                    const QWidget* widget) const {
-    QStyleOptionFocusRect leftToRight;
-    if (const auto* focus = qstyleoption_cast<const QStyleOptionFocusRect*>(option))
-      leftToRight = *focus;
+  // What the Windows style draws as a bevel, a frame, a box or a ring, which right to left is
+  // the mirror of its left-to-right picture: light falls from the top right.
+  static bool mirroredRightToLeft(PrimitiveElement element) {
+    switch (element) {
+      case PE_Frame:
+      case PE_FrameButtonBevel:
+      case PE_FrameDefaultButton:
+      case PE_FrameFocusRect:
+      case PE_FrameLineEdit:
+      case PE_IndicatorCheckBox:
+      case PE_PanelButtonBevel:
+      case PE_PanelButtonCommand:
+      case PE_PanelLineEdit:
+        return true;
+      default:
+        return false;
+    }
+  }
+
+  void drawPrimitiveMirrored(PrimitiveElement element, const QStyleOption* option,
+                             QPainter* painter, const QWidget* widget) const {
+    const auto draw = [&](const auto& leftToRight, QPainter* into) {
+      drawPrimitive(element, &leftToRight, into, widget);
+    };
+    if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option))
+      drawMirrored(*button, painter, draw);
+    else if (const auto* frame = qstyleoption_cast<const QStyleOptionFrame*>(option))
+      drawMirrored(*frame, painter, draw);
+    else if (const auto* ring = qstyleoption_cast<const QStyleOptionFocusRect*>(option))
+      drawMirrored(*ring, painter, draw);
     else
-      static_cast<QStyleOption&>(leftToRight) = *option;
-    leftToRight.direction = Qt::LeftToRight;
-    const QRect r = option->rect;
-    painter->save();
-    painter->translate(r.left() + r.right() + 1, 0);
-    painter->scale(-1, 1);
-    drawPrimitive(element, &leftToRight, painter, widget);
-    painter->restore();
+      drawMirrored(*option, painter, draw);
   }
 };
 

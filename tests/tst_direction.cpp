@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "TestMain.h"
+#include "platform/ComboBox.h"
 #include "platform/SpinEdit.h"
 #include "scripts/JavaCode.h"
 
@@ -55,6 +56,13 @@ QWidgetList focusChain(QWidget* first) {
 
 class DirectionTest : public QObject {
   Q_OBJECT
+
+  // Controls of each kind without a text, drawn by the program's style.
+  QWidget spare_;
+  platform::Edit* emptyEdit_ = new platform::Edit(&spare_, {}, {0, 0, 60, 21});
+  platform::Button* emptyButton_ = new platform::Button(&spare_, {}, {0, 30, 60, 25});
+  platform::ComboBox* emptyCombo_ = new platform::ComboBox(&spare_, {}, {0, 60, 80, 21});
+  platform::CheckBox* emptyBox_ = new platform::CheckBox(&spare_, {}, {0, 90, 20, 17});
 
   // The control of each row; the listing holds a generated snippet.
   QWidget* control(const QString& name) {
@@ -117,6 +125,20 @@ class DirectionTest : public QObject {
       QVERIFY2(shown(controls[i]) == leftToRight[i], qPrintable(nameOf(controls[i])));
   }
 
+  // A window built right to left (the program started so, or in Arabic) stands as one mirrored
+  // once built.
+  void aWindowBuiltRightToLeftIsMirrored() {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    TForm2 built;
+    built.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&built));
+    const QWidgetList controls = placed(&built), mirroredOnes = placed(Form2);
+    QVERIFY(built.Scripts->geometry().right() < built.width() / 2);
+    QCOMPARE(controls.size(), mirroredOnes.size());
+    for (qsizetype i = 0; i < controls.size(); ++i)
+      QVERIFY2(shown(controls[i]) == shown(mirroredOnes[i]), qPrintable(nameOf(controls[i])));
+  }
+
   // A label given another text while mirrored (the compatibility label, ticked) ends where the
   // left-to-right one starts.
   void aLabelGivenAnotherTextIsMirroredByIt() {
@@ -167,12 +189,18 @@ class DirectionTest : public QObject {
     QTest::newRow("a spin edit's up button") << spinButton(0) << false;
     QTest::newRow("a spin edit's down button") << spinButton(1) << false;
     QTest::newRow("a spin edit's button pressed") << spinButton(0) << true;
+    QTest::newRow("an edit") << static_cast<QWidget*>(emptyEdit_) << false;
+    QTest::newRow("a button") << static_cast<QWidget*>(emptyButton_) << false;
+    QTest::newRow("a combo box") << static_cast<QWidget*>(emptyCombo_) << false;
+    QTest::newRow("a check box") << static_cast<QWidget*>(emptyBox_) << false;
+    QTest::newRow("a check box ticked") << static_cast<QWidget*>(emptyBox_) << true;
   }
   void ownPaintingIsMirrored() {
     QFETCH(QWidget*, control);
     QFETCH(bool, pressed);
     auto* button = qobject_cast<QToolButton*>(control);
     if (button) button->setDown(pressed);
+    if (auto* box = qobject_cast<QCheckBox*>(control)) box->setChecked(pressed);
     const QImage leftToRight = control->grab().toImage();
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     const QImage rightToLeft = control->grab().toImage();
