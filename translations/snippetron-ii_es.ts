@@ -442,7 +442,7 @@ Its folder does not let you create files, so it will be written in place: if sav
         <translation>%1 ya existe.
 ¿Quiere reemplazarlo?
 
-Su carpeta no le permite crear archivos, así que se escribirá directamente sobre él: si el guardado falla a mitad, el archivo quedará incompleto.</translation>
+Su carpeta no le permite crear archivos, así que se sobrescribirá directamente: si algo falla a mitad del guardado, el archivo quedará incompleto.</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -453,7 +453,7 @@ It has other names (hard links), which go on naming it only if it is written in 
         <translation>%1 ya existe.
 ¿Quiere reemplazarlo?
 
-Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se escribe directamente sobre él: si el guardado falla a mitad, el archivo quedará incompleto.</translation>
+Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se sobrescribe directamente: si algo falla a mitad del guardado, el archivo quedará incompleto.</translation>
     </message>
 </context>
 <context>

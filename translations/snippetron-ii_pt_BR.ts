@@ -442,7 +442,7 @@ Its folder does not let you create files, so it will be written in place: if sav
         <translation>%1 já existe.
 Deseja substituí-lo?
 
-A pasta dele não permite que você crie arquivos, então ele será gravado diretamente por cima: se a gravação falhar no meio, o arquivo ficará incompleto.</translation>
+A pasta não permite que você crie arquivos, então ele será sobrescrito diretamente: se algo falhar no meio da gravação, o arquivo ficará incompleto.</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -453,7 +453,7 @@ It has other names (hard links), which go on naming it only if it is written in 
         <translation>%1 já existe.
 Deseja substituí-lo?
 
-Ele tem outros nomes (links físicos), que só continuam apontando para ele se for gravado diretamente por cima: se a gravação falhar no meio, o arquivo ficará incompleto.</translation>
+Ele tem outros nomes (links físicos), que só continuam apontando para ele se for sobrescrito diretamente: se algo falhar no meio da gravação, o arquivo ficará incompleto.</translation>
     </message>
 </context>
 <context>
