@@ -276,10 +276,9 @@ void Form::placeAll(QSize growth, bool mirroring) {
 }
 
 // Where the design puts the control in the scaled form grown by that much, left to right (a label
-// standing for another text ending where that text would); then,
-// where its parent runs right to left, at the mirror of that within the parent, by the width it
-// is seen at. Its anchors swap with it: the distance it keeps to the left edge it keeps to the
-// right one.
+// standing for another text ending where that text would); then, where its parent runs right to
+// left, at the mirror of that within the parent, by the width it is seen at. Its anchors swap
+// with it: the distance it keeps to the left edge it keeps to the right one.
 void Form::place(const Placed& p, QSize growth, bool mirroring) {
   QRect rect = scaledRect(p.designed, scale_);
   rect.translate(-standInShift(p.control, p.standsFor), 0);
