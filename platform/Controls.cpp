@@ -27,8 +27,16 @@ Label::Label(QWidget* parent, const QString& caption, Bounds bounds, const QFont
     : QLabel(caption, parent) {
   setFont(font);
   setWordWrap(true);
-  setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  alignToDirection();
   setGeometry(bounds.rect());
+}
+
+void Label::alignToDirection() {
+  // Right to left, its lines stand at its right edge whatever their language (Qt would align an
+  // English text by its own direction).
+  setAlignment(layoutDirection() == Qt::RightToLeft
+                   ? Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignTop
+                   : Qt::AlignLeft | Qt::AlignTop);
 }
 
 void paintMirrored(QPainter* painter, const QRect& place,
@@ -82,6 +90,7 @@ void Label::setFocusControl(QWidget* input, const QString& name) {
 
 bool Label::event(QEvent* e) {
   if (e->type() == QEvent::Polish && autoSize_) adjustSize();
+  if (e->type() == QEvent::LayoutDirectionChange && wordWrap()) alignToDirection();
   return QLabel::event(e);
 }
 

@@ -42,8 +42,9 @@ void paintMirrored(QWidget* widget, const std::function<void(QPainter&)>& paint)
 // takes the same name.
 void nameControl(QWidget* control, const QString& name);
 
-// Fixed text. Sized to its text, or of a fixed size with word wrapping. A label sized to its text
-// takes its size when its window is first shown, when its font is at hand.
+// Fixed text. Sized to its text, or of a fixed size with word wrapping, its lines aligned at its
+// left edge (right to left, at its right edge). A label sized to its text takes its size when its
+// window is first shown, when its font is at hand.
 class Label : public QLabel {
  public:
   Label(QWidget* parent, const QString& caption, int left, int top, const QFont& font);
@@ -59,6 +60,7 @@ class Label : public QLabel {
 
  private:
   bool autoSize_ = false;
+  void alignToDirection();
 };
 
 // A single-line text box, without a length limit.

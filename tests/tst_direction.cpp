@@ -45,6 +45,27 @@ QString nameOf(const QWidget* control) {
                : control->objectName() + " (" + control->metaObject()->className() + ")";
 }
 
+// Where each line of text in the picture ends, at its right (of dark pixels on a light ground).
+QList<int> lineEnds(const QImage& picture) {
+  QList<int> ends;
+  bool inLine = false;
+  for (int y = 0; y < picture.height(); ++y) {
+    int end = -1;
+    for (int x = 0; x < picture.width(); ++x)
+      if (qGray(picture.pixel(x, y)) < 128) end = x;
+    if (end >= 0 && !inLine) ends << end;
+    if (end >= 0) ends.last() = std::max(ends.last(), end);
+    inLine = end >= 0;
+  }
+  return ends;
+}
+
+// How far apart the ends of the lines are.
+int spread(const QList<int>& ends) {
+  const auto [least, most] = std::minmax_element(ends.begin(), ends.end());
+  return *most - *least;
+}
+
 // The window's focus chain from the control on, once round.
 QWidgetList focusChain(QWidget* first) {
   QWidgetList chain{first};
@@ -152,6 +173,20 @@ class DirectionTest : public QObject {
     box->click();
     QCOMPARE(shown(label), mirrored(ticked, label->parentWidget()->width()));
     box->click();
+  }
+
+  // A description's lines, ragged at the right left to right, all end at its right edge.
+  void descriptionsAlignAtTheirRightEdge() {
+    QLabel* description = Form2->controlsOf(Catalogue()[1]).description;  // short lines among long
+    const QList<int> leftToRight = lineEnds(description->grab().toImage());
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QList<int> rightToLeft = lineEnds(description->grab().toImage());
+    QVERIFY(leftToRight.size() >= 2);
+    QCOMPARE(rightToLeft.size(), leftToRight.size());
+    // Glyphs end a pixel or two before their advance, a full stop or a blank more.
+    QVERIFY(spread(leftToRight) > 20);
+    QVERIFY2(spread(rightToLeft) <= 6, qPrintable(QString::number(spread(rightToLeft))));
+    QVERIFY(rightToLeft.first() >= description->width() - 6);
   }
 
   void theChooserStandsLeftOfEveryHeading() {
