@@ -298,11 +298,15 @@ void Form::place(const Placed& p, QSize growth, bool mirroring) {
 void Form::postRelayout() {
   if (relayoutPosted_) return;
   relayoutPosted_ = true;
-  // After every control has taken its new text.
+  // After every control has taken its new text; a label sized to its text takes its new size.
   QMetaObject::invokeMethod(
       this,
       [this] {
         relayoutPosted_ = false;
+        for (const Placed& p : placed_)
+          if (const auto* label = dynamic_cast<const QLabel*>(p.control);
+              label && !label->wordWrap())
+            p.control->adjustSize();
         placeAll(size() - designedSize_, true);
       },
       Qt::QueuedConnection);

@@ -189,6 +189,22 @@ class DirectionTest : public QObject {
     QVERIFY(rightToLeft.first() >= description->width() - 6);
   }
 
+  // A language installed while running gives the labels other texts: each is placed again by
+  // its new text, a heading still ending where it starts left to right.
+  void aLanguageChangeMirrorsTheNewTexts() {
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QLabel* heading = Form2->controlsOf(Catalogue()[0]).heading;
+    const QString text = heading->text();
+    const int end = shown(heading).right();
+    for (const QString& other : {text + text, text}) {
+      heading->setText(other);
+      QEvent changed(QEvent::LanguageChange);
+      QCoreApplication::sendEvent(Form2, &changed);
+      QTRY_COMPARE(heading->width(), heading->sizeHint().width());
+      QTRY_COMPARE(heading->geometry().right(), end);
+    }
+  }
+
   void theChooserStandsLeftOfEveryHeading() {
     QGuiApplication::setLayoutDirection(Qt::RightToLeft);
     for (const ScriptEntry& entry : Catalogue()) {
