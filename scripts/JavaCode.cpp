@@ -184,6 +184,7 @@ namespace {
 // Sixteen bytes, compared lane by lane (GCC's and Clang's vector extensions: SIMD where the
 // processor has it).
 using Sixteen = unsigned char __attribute__((vector_size(16)));
+using SignedSixteen = signed char __attribute__((vector_size(16)));
 
 Sixteen sixteenAt(const char* bytes) {
   Sixteen lanes;
@@ -234,20 +235,30 @@ qsizetype Values::linesWithText(QByteArrayView utf8) {
     const qsizetype end = rest.indexOf('\n');
     return !holdsText(end < 0 ? rest : rest.first(end), buffer);
   };
+  // The lines that begin after the breaks from `from` to `to`.
+  const auto blankAfterBreaks = [&](qsizetype from, qsizetype to) {
+    qsizetype blank = 0;
+    for (qsizetype at = from; at < to; ++at)
+      if (utf8[at] == '\n') blank += blankAt(at + 1);
+    return blank;
+  };
   const qsizetype last = utf8.size() - 1;  // a break there begins no line
   qsizetype lines = 1, blank = blankAt(0), at = 0;
   while (at + 16 < last) {
-    // Each lane counts the breaks in its place, up to 255 blocks before it is added up.
-    Sixteen breaks{};
+    // Up to 255 blocks at a time: each lane counts the breaks in its place and marks one that a
+    // line that may be blank follows; where any is marked, the blocks' lines are looked at.
+    const qsizetype from = at;
+    Sixteen breaks{}, marked{};
     for (int block = 0; block < 255 && at + 16 < last; ++block, at += 16) {
       const Sixteen isBreak = sixteenAt(utf8.data() + at) == '\n';
-      breaks += isBreak & 1;
-      const Sixteen next = sixteenAt(utf8.data() + at + 1);
-      if (!anyLane(isBreak & ((next <= 0x20) | (next >= 0x80)))) continue;
-      for (int lane = 0; lane < 16; ++lane)
-        if (isBreak[lane]) blank += blankAt(at + lane + 1);
+      breaks -= isBreak;  // a true lane is all ones: -1
+      // As signed bytes, a blank or a control character and every byte beyond ASCII are the
+      // ones below 0x21.
+      const SignedSixteen next = SignedSixteen(sixteenAt(utf8.data() + at + 1));
+      marked |= isBreak & Sixteen(next < 0x21);
     }
     lines += laneSum(breaks);
+    if (anyLane(marked)) blank += blankAfterBreaks(from, at);
   }
   for (; at < last; ++at)
     if (utf8[at] == '\n') {
