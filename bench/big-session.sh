@@ -6,7 +6,9 @@
 # copy is read back through xclip once the program serves the clipboard, and checked to be the
 # listing: its first and last lines and its number of lines), then resizes the Source Code
 # window, against an idle session that starts and closes. Prints the difference against the
-# listing's bytes, and how long the resize took to be answered. Run it under xvfb-run.
+# listing's bytes, and how long the resize took to be answered. A third session only pastes the
+# addresses: what the program holds once the paste is done (the address list, which the session
+# must keep) is told apart from the rest. Run it under xvfb-run.
 #   big-session.sh PROGRAM XCLOSE [ADDRESSES]
 set -euo pipefail
 program=$1 xclose=$2 count=${3:-1000000}
@@ -52,19 +54,36 @@ check_listing() {
   [ "$lines" -eq $((count + 27)) ] || { echo "the copy has $lines lines" >&2; exit 1; }
 }
 
-session() {  # KIND: idle or big
+# The resident size in KiB of the program that /usr/bin/time, PID, runs, once it no longer
+# changes by more than 1 MiB in a second (the paste is done, what it needed for a moment freed).
+held_after_paste() {
+  local program before=0 now
+  program=$(pgrep -P "$1")
+  for _ in $(seq 120); do
+    sleep 1
+    now=$(awk '/^VmRSS:/ { print $2 }' "/proc/$program/status")
+    [ $((now - before)) -lt 1024 ] && [ $((before - now)) -lt 1024 ] && break
+    before=$now
+  done
+  echo "$now"
+}
+
+session() {  # KIND: idle, paste or big
   /usr/bin/time -f %M -o "$work/$1.kb" "$work/app/SnippetronII" &
   local pid=$!
   sleep 3  # past the splash
   local main
   main=$(wait_window "Vantrel - Snippetron II" 386x290)
-  if [ "$1" = big ]; then
+  if [ "$1" != idle ]; then
     click "$main" 300 18
     xdotool key --window "$main" ctrl+a
     xdotool type --window "$main" --delay 10 "Random Page"
     sleep 0.3
     click "$main" 100 170                  # into the address list
     xdotool key --window "$main" ctrl+a ctrl+v
+  fi
+  if [ "$1" = paste ]; then held_after_paste "$pid" > "$work/held.kb"; fi
+  if [ "$1" = big ]; then
     click "$main" 320 260                  # Generate Code
     local source
     source=$(wait_window "Source Code" 514x412)
@@ -85,15 +104,19 @@ session() {  # KIND: idle or big
 seq -f "https://www.example.com/pages/%07g/index.html" 0 $((count - 1)) > "$work/addresses.txt"
 xclip -selection clipboard -i -quiet "$work/addresses.txt" 2>/dev/null &
 clipboard=$!
+session paste
 session big
 kill "$clipboard" 2>/dev/null || true
 clipboard=
 session idle
 
-big=$(cat "$work/big.kb") idle=$(cat "$work/idle.kb")
+big=$(cat "$work/big.kb") idle=$(cat "$work/idle.kb") pasted=$(cat "$work/held.kb")
 listing=$(( ($(cat "$work/listing.bytes") + 1023) / 1024 ))
 printf 'peak memory, %d addresses: session %d MiB, idle session %d MiB, growth %d MiB for a listing of about %d MiB: %s times the listing (goal: 3)\n' \
   "$count" $((big / 1024)) $((idle / 1024)) $(((big - idle) / 1024)) $((listing / 1024)) \
   "$(echo "scale=2; ($big - $idle) / $listing" | bc)"
+printf 'of it, held for the pasted addresses once pasted (a session that only pastes them): %d MiB, %s times the listing; the rest: %d MiB, %s times the listing (goal: 3)\n' \
+  $(((pasted - idle) / 1024)) "$(echo "scale=2; ($pasted - $idle) / $listing" | bc)" \
+  $(((big - pasted) / 1024)) "$(echo "scale=2; ($big - $pasted) / $listing" | bc)"
 printf 'resizing the Source Code window with that listing: answered in %s ms (larger, then back; goal: 50)\n' \
   "$(paste -sd, "$work/resize.ms")"
