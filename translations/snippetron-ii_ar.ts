@@ -646,7 +646,7 @@ It has other names (hard links), which go on naming it only if it is written in 
     </message>
     <message>
         <source>The referrer info is only printed out when you follow a link to the page with this script on it! There for a preview wont work</source>
-        <translation>لا تظهر معلومات الصفحة المُحيلة إلا عندما تتبع رابطًا إلى الصفحة التي فيها هذا البرنامج النصي! لذلك لا تعمل المعاينة.</translation>
+        <translation>لا تظهر الصفحة المُحيلة إلا لمن وصل إلى الصفحة عبر رابط! لذا لا تعمل المعاينة.</translation>
     </message>
     <message>
         <source>This statusbar scroller scrolls the entire out and then quickly slides out left.</source>
@@ -670,7 +670,7 @@ It has other names (hard links), which go on naming it only if it is written in 
     </message>
     <message>
         <source>This JavaScript scrolls information back and forth across a page - the message appears to float back and forth! If you don&apos;t have Internet Explorer, it&apos;ll just show the message on the screen.</source>
-        <translation>يحرّك برنامج جافاسكربت هذا المعلومات ذهابًا وإيابًا عبر الصفحة، فتبدو الرسالة وكأنها تطفو! وإن لم يكن لديك Internet Explorer، فستظهر الرسالة على الشاشة فحسب.</translation>
+        <translation>يحرّك برنامج جافاسكربت هذا المعلومات ذهابًا وإيابًا عبر الصفحة، فتبدو الرسالة وكأنها تطفو! وإن لم يكن لديك Internet&#xa0;Explorer، فستظهر الرسالة على الشاشة فحسب.</translation>
     </message>
     <message>
         <source>Message Text</source>
