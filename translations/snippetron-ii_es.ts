@@ -212,7 +212,7 @@ a Makefile:
 and a Random Page from a file of addresses, one a line:
   snippetron-ii --generate random --set addresses=@pages.txt &gt; random.html</source>
         <extracomment>A paragraph of --help. The two example command lines stay as they are; TEXT is the placeholder of --set&apos;s value=text.</extracomment>
-        <translation>El listado de la línea de comandos es el que crea Generar código, tal como lo escribe
+        <translation>El listado de la línea de comandos es el que hace Crear código, tal como lo escribe
 Guardar como… (Windows-1252, CR LF). Si el TEXT de un valor empieza por @, se lee del
 archivo que nombra (texto UTF-8 de hasta 4 GiB; @- de la entrada estándar; @@ equivale a
 una @). Por ejemplo, en un Makefile:
@@ -747,11 +747,11 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se sobrescr
     </message>
     <message>
         <source>Generate Code and Preview give the form that today&apos;s browsers run.</source>
-        <translation>Generar código y Vista previa dan la versión que ejecutan los navegadores de hoy.</translation>
+        <translation>Crear código y Vista previa dan la versión que ejecutan los navegadores de hoy.</translation>
     </message>
     <message>
         <source>Generate Code and Preview give every script in a form that today&apos;s browsers run as its panel describes, also on a site whose policy runs only the scripts it names by their hashes.</source>
-        <translation>Generar código y Vista previa dan cada script en una versión que los navegadores de hoy ejecutan tal como describe su panel, también en un sitio cuya política solo ejecuta los scripts que nombra por sus hashes.</translation>
+        <translation>Crear código y Vista previa dan cada script en una versión que los navegadores de hoy ejecutan tal como describe su panel, también en un sitio cuya política solo ejecuta los scripts que nombra por sus hashes.</translation>
     </message>
     <message>
         <source>Today&apos;s browsers</source>
@@ -769,7 +769,7 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se sobrescr
     </message>
     <message>
         <source>Generate Code</source>
-        <translation>Generar código</translation>
+        <translation>Crear código</translation>
     </message>
     <message>
         <source>&quot;%1&quot; holds a NUL character, which no page can carry. Remove it and try again.</source>
