@@ -17,6 +17,7 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Files.h"
+#include "platform/Translations.h"
 #include "scripts/JavaCode.h"
 
 namespace {
@@ -86,6 +87,8 @@ void rightToLeft(const QString& folder) {
 
 int main(int argc, char** argv) {
   platform::Application application(argc, argv);
+  // In the user's language, as the program shows itself: LANGUAGE=de gives the German pictures.
+  platform::installTranslations();
   const QString folder = argc > 1 ? argv[1] : ".";
   QDir().mkpath(folder);
   platform::Application::setTitle("Vantrel - Snippetron II");
