@@ -256,7 +256,7 @@ scripts as JSON.</source>
     </message>
     <message>
         <source>With --generate: writes the file (replacing it) instead of printing; - prints.</source>
-        <translation>مع --generate: يكتب الملف (مستبدلًا إياه) بدل الطباعة؛ و - يطبع.</translation>
+        <translation>مع --generate: يكتبها في الملف (ويستبدله)؛ و - تطبعها.</translation>
     </message>
     <message>
         <source>Try &apos;%1 --help&apos; for more information.</source>
@@ -290,7 +290,7 @@ scripts as JSON.</source>
         <source>number %1..%2</source>
         <comment>a kind of value</comment>
         <extracomment>A kind of value with its range: the smallest and the largest number it takes.</extracomment>
-        <translation>عدد من %1 إلى %2</translation>
+        <translation>عدد %1..%2</translation>
     </message>
     <message>
         <source>font</source>
@@ -437,7 +437,7 @@ scripts as JSON.</source>
         <source>%1 already exists.
 Do you want to replace it?</source>
         <extracomment>%1 is the name of the file.</extracomment>
-        <translation>الملف %1 موجود بالفعل.
+        <translation>الملف ⁨%1⁩ موجود بالفعل.
 هل تريد استبداله؟</translation>
     </message>
     <message>
@@ -446,7 +446,7 @@ Do you want to replace it?
 
 Its folder does not let you create files, so it will be written in place: if saving fails midway, the file is left incomplete.</source>
         <extracomment>%1 is the name of the file.</extracomment>
-        <translation>الملف %1 موجود بالفعل.
+        <translation>الملف ⁨%1⁩ موجود بالفعل.
 هل تريد استبداله؟
 
 لا يسمح لك مجلده بإنشاء ملفات، لذا ستتم الكتابة فوقه مباشرة: إن فشل الحفظ في منتصفه، يبقى الملف ناقصًا.</translation>
@@ -457,7 +457,7 @@ Do you want to replace it?
 
 It has other names (hard links), which go on naming it only if it is written in place: if saving fails midway, the file is left incomplete.</source>
         <extracomment>%1 is the name of the file.</extracomment>
-        <translation>الملف %1 موجود بالفعل.
+        <translation>الملف ⁨%1⁩ موجود بالفعل.
 هل تريد استبداله؟
 
 للملف أسماء أخرى (روابط صلبة) لا تبقى تشير إليه إلا إذا كُتب فوقه مباشرة: إن فشل الحفظ في منتصفه، يبقى الملف ناقصًا.</translation>
@@ -468,46 +468,46 @@ It has other names (hard links), which go on naming it only if it is written in 
     <message>
         <source>Cannot create file &quot;%1&quot;. More than one file in its folder shows as &quot;%2&quot; (their names are not UTF-8), so which one you chose cannot be told; nothing was written.</source>
         <extracomment>%1 is the name the user chose, %2 the name two files of the folder show as.</extracomment>
-        <translation>تعذّر إنشاء الملف «%1». في مجلده أكثر من ملف يظهر باسم «%2» (أسماؤها ليست بترميز UTF-8)، فلا يمكن معرفة أيها اخترت؛ لم يُكتب شيء.</translation>
+        <translation>تعذّر إنشاء الملف «⁨%1⁩». في مجلده أكثر من ملف يظهر باسم «⁨%2⁩» (أسماؤها ليست بترميز UTF-8)، فلا يمكن معرفة أيها اخترت؛ لم يُكتب شيء.</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. %2</source>
-        <translation>تعذّر إنشاء الملف «%1». %2</translation>
+        <translation>تعذّر إنشاء الملف «⁨%1⁩». ⁨%2⁩</translation>
     </message>
     <message>
         <source>Cannot write to file &quot;%1&quot;. %2</source>
-        <translation>تعذّرت الكتابة في الملف «%1». %2</translation>
+        <translation>تعذّرت الكتابة في الملف «⁨%1⁩». ⁨%2⁩</translation>
     </message>
     <message>
         <source>Cannot create folder &quot;%1&quot;. %2</source>
-        <translation>تعذّر إنشاء المجلد «%1». %2</translation>
+        <translation>تعذّر إنشاء المجلد «⁨%1⁩». ⁨%2⁩</translation>
     </message>
     <message>
         <source>Cannot use folder &quot;%1&quot;. %2</source>
-        <translation>تعذّر استخدام المجلد «%1». %2</translation>
+        <translation>تعذّر استخدام المجلد «⁨%1⁩». ⁨%2⁩</translation>
     </message>
     <message>
         <source>Cannot read file &quot;%1&quot;. %2</source>
-        <translation>تعذّرت قراءة الملف «%1». %2</translation>
+        <translation>تعذّرت قراءة الملف «⁨%1⁩». ⁨%2⁩</translation>
     </message>
     <message>
         <source>Cannot create file &quot;%1&quot;. No free name was found for it.</source>
-        <translation>تعذّر إنشاء الملف «%1». لم يُعثر له على اسم متاح.</translation>
+        <translation>تعذّر إنشاء الملف «⁨%1⁩». لم يُعثر له على اسم متاح.</translation>
     </message>
     <message>
         <source>Cannot write to file &quot;%1&quot;. %2. The file was not changed.</source>
-        <translation>تعذّرت الكتابة في الملف «%1». %2. لم يتغيّر الملف.</translation>
+        <translation>تعذّرت الكتابة في الملف «⁨%1⁩». ⁨%2⁩. لم يتغيّر الملف.</translation>
     </message>
     <message numerus="yes">
         <source>Cannot write to file &quot;%1&quot;. %2. The file is left incomplete: its first %n bytes are new, and what follows is its old text.</source>
         <extracomment>%1 is the file, %2 the system&apos;s reason, %n how many bytes at its start were written.</extracomment>
         <translation>
-            <numerusform>تعذّرت الكتابة في الملف «%1». %2. بقي الملف ناقصًا: في أوله %n بايت جديد، وما بعد ذلك نصه القديم.</numerusform>
-            <numerusform>تعذّرت الكتابة في الملف «%1». %2. بقي الملف ناقصًا: في أوله %n بايت جديد، وما بعد ذلك نصه القديم.</numerusform>
-            <numerusform>تعذّرت الكتابة في الملف «%1». %2. بقي الملف ناقصًا: في أوله %n بايت جديد، وما بعد ذلك نصه القديم.</numerusform>
-            <numerusform>تعذّرت الكتابة في الملف «%1». %2. بقي الملف ناقصًا: في أوله %n بايتات جديدة، وما بعد ذلك نصه القديم.</numerusform>
-            <numerusform>تعذّرت الكتابة في الملف «%1». %2. بقي الملف ناقصًا: في أوله %n بايتًا جديدًا، وما بعد ذلك نصه القديم.</numerusform>
-            <numerusform>تعذّرت الكتابة في الملف «%1». %2. بقي الملف ناقصًا: في أوله %n بايت جديد، وما بعد ذلك نصه القديم.</numerusform>
+            <numerusform>تعذّرت الكتابة في الملف «⁨%1⁩». ⁨%2⁩. بقي الملف ناقصًا: في أوله %n بايت جديد، وما بعد ذلك نصه القديم.</numerusform>
+            <numerusform>تعذّرت الكتابة في الملف «⁨%1⁩». ⁨%2⁩. بقي الملف ناقصًا: في أوله %n بايت جديد، وما بعد ذلك نصه القديم.</numerusform>
+            <numerusform>تعذّرت الكتابة في الملف «⁨%1⁩». ⁨%2⁩. بقي الملف ناقصًا: في أوله %n بايت جديد، وما بعد ذلك نصه القديم.</numerusform>
+            <numerusform>تعذّرت الكتابة في الملف «⁨%1⁩». ⁨%2⁩. بقي الملف ناقصًا: في أوله %n بايتات جديدة، وما بعد ذلك نصه القديم.</numerusform>
+            <numerusform>تعذّرت الكتابة في الملف «⁨%1⁩». ⁨%2⁩. بقي الملف ناقصًا: في أوله %n بايتًا جديدًا، وما بعد ذلك نصه القديم.</numerusform>
+            <numerusform>تعذّرت الكتابة في الملف «⁨%1⁩». ⁨%2⁩. بقي الملف ناقصًا: في أوله %n بايت جديد، وما بعد ذلك نصه القديم.</numerusform>
         </translation>
     </message>
     <message>
@@ -517,7 +517,7 @@ It has other names (hard links), which go on naming it only if it is written in 
     <message>
         <source>On its way, &quot;%1&quot; is a symbolic link that another user made in a folder that others may write; it is not followed.</source>
         <extracomment>%1 is a folder on the way to the file.</extracomment>
-        <translation>في الطريق إليه، «%1» رابط رمزي أنشأه مستخدم آخر في مجلد يمكن للآخرين الكتابة فيه؛ لا يُتبع.</translation>
+        <translation>في الطريق إليه، «⁨%1⁩» رابط رمزي أنشأه مستخدم آخر في مجلد يمكن للآخرين الكتابة فيه؛ لا يُتبع.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
@@ -546,12 +546,12 @@ It has other names (hard links), which go on naming it only if it is written in 
     <message>
         <source>The folder &quot;%1&quot; above it belongs to another user.</source>
         <extracomment>%1 is a folder above the one that cannot be used.</extracomment>
-        <translation>المجلد الأعلى «%1» يملكه مستخدم آخر.</translation>
+        <translation>المجلد الأعلى «⁨%1⁩» يملكه مستخدم آخر.</translation>
     </message>
     <message>
         <source>Other users may write into the folder &quot;%1&quot; above it.</source>
         <extracomment>%1 is a folder above the one that cannot be used.</extracomment>
-        <translation>يمكن لمستخدمين آخرين الكتابة في المجلد الأعلى «%1».</translation>
+        <translation>يمكن لمستخدمين آخرين الكتابة في المجلد الأعلى «⁨%1⁩».</translation>
     </message>
     <message>
         <source>It is a symbolic link.</source>
@@ -699,32 +699,32 @@ It has other names (hard links), which go on naming it only if it is written in 
     <message>
         <source>%1 could not be started: %2</source>
         <extracomment>%1 is a browser&apos;s program, %2 the system&apos;s reason.</extracomment>
-        <translation>تعذّر بدء %1: %2</translation>
+        <translation>تعذّر بدء ⁨%1⁩: ⁨%2⁩</translation>
     </message>
     <message>
         <source>%1 ended with status %2</source>
         <extracomment>%1 is a browser&apos;s program, %2 its exit status.</extracomment>
-        <translation>انتهى %1 بالحالة %2</translation>
+        <translation>انتهى ⁨%1⁩ بالحالة ⁨%2⁩</translation>
     </message>
     <message>
         <source>%1 ended with status %2: %3</source>
         <extracomment>%1 is a browser&apos;s program, %2 its exit status, %3 the last line it printed.</extracomment>
-        <translation>انتهى %1 بالحالة %2: %3</translation>
+        <translation>انتهى ⁨%1⁩ بالحالة ⁨%2⁩: ⁨%3⁩</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2</source>
         <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number.</extracomment>
-        <translation>أُنهي %1 بالإشارة %2</translation>
+        <translation>أُنهي ⁨%1⁩ بالإشارة ⁨%2⁩</translation>
     </message>
     <message>
         <source>%1 was ended by signal %2: %3</source>
         <extracomment>%1 is a browser&apos;s program, %2 the signal&apos;s number, %3 the last line it printed.</extracomment>
-        <translation>أُنهي %1 بالإشارة %2: %3</translation>
+        <translation>أُنهي ⁨%1⁩ بالإشارة ⁨%2⁩: ⁨%3⁩</translation>
     </message>
     <message>
         <source>No web browser could open &quot;%1&quot;.</source>
         <extracomment>%1 is the preview file; each line after it tells what one way of opening it gave.</extracomment>
-        <translation>لم يتمكن أي متصفح ويب من فتح «%1».</translation>
+        <translation>لم يتمكن أي متصفح ويب من فتح «⁨%1⁩».</translation>
     </message>
     <message>
         <source>Not found: %1.</source>
@@ -785,7 +785,7 @@ It has other names (hard links), which go on naming it only if it is written in 
     <message>
         <source>&quot;%1&quot; holds a NUL character, which no page can carry. Remove it and try again.</source>
         <extracomment>%1 is the caption of the value&apos;s control.</extracomment>
-        <translation>يحوي «%1» محرف NUL، ولا تحمله أي صفحة. احذفه ثم حاول مجددًا.</translation>
+        <translation>يحوي «⁨%1⁩» محرف NUL، ولا تحمله أي صفحة. احذفه ثم حاول مجددًا.</translation>
     </message>
 </context>
 <context>
