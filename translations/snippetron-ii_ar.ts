@@ -320,17 +320,17 @@ scripts as JSON.</source>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry</source>
         <extracomment>%1 is a script&apos;s id, %2 the id of one of its values.</extracomment>
-        <translation>لا يمكن أن تحوي القيمة %2 للبرنامج النصي %1 محرف NUL، إذ لا تحمله أي صفحة</translation>
+        <translation>لا يمكن أن تحوي القيمة %2 للبرنامج النصي %1 محرف NUL، إذ لا يمكن لأي صفحة أن تحمله</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry (standard input holds one)</source>
         <extracomment>%1 is a script&apos;s id, %2 the id of one of its values.</extracomment>
-        <translation>لا يمكن أن تحوي القيمة %2 للبرنامج النصي %1 محرف NUL، إذ لا تحمله أي صفحة (وفي الدخل القياسي واحد منه)</translation>
+        <translation>لا يمكن أن تحوي القيمة %2 للبرنامج النصي %1 محرف NUL، إذ لا يمكن لأي صفحة أن تحمله (ويحوي الدخل القياسي واحدًا)</translation>
     </message>
     <message>
         <source>%1&apos;s %2 cannot hold a NUL character, which no page can carry (&quot;%3&quot; holds one)</source>
         <extracomment>%3 is the file that holds the NUL.</extracomment>
-        <translation>لا يمكن أن تحوي القيمة %2 للبرنامج النصي %1 محرف NUL، إذ لا تحمله أي صفحة (وفي «%3» واحد منه)</translation>
+        <translation>لا يمكن أن تحوي القيمة %2 للبرنامج النصي %1 محرف NUL، إذ لا يمكن لأي صفحة أن تحمله (ويحوي «%3» واحدًا)</translation>
     </message>
     <message>
         <source>Cannot read standard input: it is closed.</source>
@@ -411,7 +411,7 @@ scripts as JSON.</source>
     <message>
         <source>--%1 is given more than once</source>
         <extracomment>%1 is an option&apos;s name.</extracomment>
-        <translation>الخيار --%1 معطى أكثر من مرة</translation>
+        <translation>أُعطي الخيار --%1 أكثر من مرة</translation>
     </message>
     <message>
         <source>--%1 goes with --%2</source>
@@ -449,7 +449,7 @@ Its folder does not let you create files, so it will be written in place: if sav
         <translation>الملف ⁨%1⁩ موجود بالفعل.
 هل تريد استبداله؟
 
-لا يسمح لك مجلده بإنشاء ملفات، لذا ستتم الكتابة فوقه مباشرة: إن فشل الحفظ في منتصفه، يبقى الملف ناقصًا.</translation>
+لا يسمح لك مجلده بإنشاء ملفات، لذا سيُكتب الملف في مكانه: إن فشل الحفظ في منتصفه، يبقى الملف ناقصًا.</translation>
     </message>
     <message>
         <source>%1 already exists.
@@ -460,7 +460,7 @@ It has other names (hard links), which go on naming it only if it is written in 
         <translation>الملف ⁨%1⁩ موجود بالفعل.
 هل تريد استبداله؟
 
-للملف أسماء أخرى (روابط صلبة) لا تبقى تشير إليه إلا إذا كُتب فوقه مباشرة: إن فشل الحفظ في منتصفه، يبقى الملف ناقصًا.</translation>
+للملف أسماء أخرى (روابط صلبة) لا تبقى تشير إليه إلا إذا كُتب في مكانه: إن فشل الحفظ في منتصفه، يبقى الملف ناقصًا.</translation>
     </message>
 </context>
 <context>
@@ -512,12 +512,12 @@ It has other names (hard links), which go on naming it only if it is written in 
     </message>
     <message>
         <source>It is a symbolic link that another user made in a folder that others may write; it is not followed.</source>
-        <translation>إنه رابط رمزي أنشأه مستخدم آخر في مجلد يمكن للآخرين الكتابة فيه؛ لا يُتبع.</translation>
+        <translation>إنه رابط رمزي أنشأه مستخدم آخر في مجلد يمكن للآخرين الكتابة فيه؛ فلا يُتبع.</translation>
     </message>
     <message>
         <source>On its way, &quot;%1&quot; is a symbolic link that another user made in a folder that others may write; it is not followed.</source>
         <extracomment>%1 is a folder on the way to the file.</extracomment>
-        <translation>في الطريق إليه، «⁨%1⁩» رابط رمزي أنشأه مستخدم آخر في مجلد يمكن للآخرين الكتابة فيه؛ لا يُتبع.</translation>
+        <translation>في الطريق إليه، «⁨%1⁩» رابط رمزي أنشأه مستخدم آخر في مجلد يمكن للآخرين الكتابة فيه؛ فلا يُتبع.</translation>
     </message>
     <message>
         <source>It is a named pipe, not a file.</source>
@@ -785,7 +785,7 @@ It has other names (hard links), which go on naming it only if it is written in 
     <message>
         <source>&quot;%1&quot; holds a NUL character, which no page can carry. Remove it and try again.</source>
         <extracomment>%1 is the caption of the value&apos;s control.</extracomment>
-        <translation>يحوي «⁨%1⁩» محرف NUL، ولا تحمله أي صفحة. احذفه ثم حاول مجددًا.</translation>
+        <translation>يحوي «⁨%1⁩» محرف NUL، ولا يمكن لأي صفحة أن تحمله. احذفه ثم حاول مجددًا.</translation>
     </message>
 </context>
 <context>
