@@ -75,6 +75,10 @@ class ClassicStyle : public QProxyStyle {
 
   void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
                      const QWidget* widget) const override {
+    if (option->direction == Qt::RightToLeft && element == PE_IndicatorCheckBox) {
+      drawCheckBoxRightToLeft(option, painter, widget);
+      return;
+    }
     if (option->direction == Qt::RightToLeft && mirroredRightToLeft(element)) {
       drawPrimitiveMirrored(element, option, painter, widget);
       return;
@@ -106,7 +110,6 @@ class ClassicStyle : public QProxyStyle {
       case PE_FrameDefaultButton:
       case PE_FrameFocusRect:
       case PE_FrameLineEdit:
-      case PE_IndicatorCheckBox:
       case PE_PanelButtonBevel:
       case PE_PanelButtonCommand:
       case PE_PanelLineEdit:
@@ -129,6 +132,26 @@ class ClassicStyle : public QProxyStyle {
       drawMirrored(*ring, painter, draw);
     else
       drawMirrored(*option, painter, draw);
+  }
+
+  // A check box's box right to left: its bevel mirrored, its tick as it is left to right, as
+  // desktops keep a check mark's glyph in right-to-left layouts.
+  void drawCheckBoxRightToLeft(const QStyleOption* option, QPainter* painter,
+                               const QWidget* widget) const {
+    QStyleOptionButton unticked;
+    static_cast<QStyleOption&>(unticked) = *option;  // its state, place and palette
+    unticked.state &= ~(State_On | State_NoChange);
+    drawPrimitiveMirrored(PE_IndicatorCheckBox, &unticked, painter, widget);
+    if (!(option->state & (State_On | State_NoChange))) return;
+    QStyleOptionButton leftToRight = unticked;
+    leftToRight.state = option->state;
+    leftToRight.direction = Qt::LeftToRight;
+    // The tick, with the box's inside around it, painted over the inside of the mirrored box.
+    const int bevel = pixelMetric(PM_DefaultFrameWidth, option, widget);
+    painter->save();
+    painter->setClipRect(option->rect.adjusted(bevel, bevel, -bevel, -bevel), Qt::IntersectClip);
+    QProxyStyle::drawPrimitive(PE_IndicatorCheckBox, &leftToRight, painter, widget);
+    painter->restore();
   }
 };
 

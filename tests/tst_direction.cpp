@@ -66,6 +66,24 @@ int spread(const QList<int>& ends) {
   return *most - *least;
 }
 
+// Where the picture differs from its top right pixel, the ground.
+QRect drawnPart(const QImage& picture) {
+  QRect part;
+  for (int y = 0; y < picture.height(); ++y)
+    for (int x = 0; x < picture.width(); ++x)
+      if (picture.pixel(x, y) != picture.pixel(picture.width() - 1, 0)) part |= QRect(x, y, 1, 1);
+  return part;
+}
+
+// Where two pictures of a size differ.
+QRect differingPart(const QImage& one, const QImage& other) {
+  QRect part;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x)
+      if (one.pixel(x, y) != other.pixel(x, y)) part |= QRect(x, y, 1, 1);
+  return part;
+}
+
 // The window's focus chain from the control on, once round.
 QWidgetList focusChain(QWidget* first) {
   QWidgetList chain{first};
@@ -244,7 +262,6 @@ class DirectionTest : public QObject {
     QTest::newRow("a button") << static_cast<QWidget*>(emptyButton_) << false;
     QTest::newRow("a combo box") << static_cast<QWidget*>(emptyCombo_) << false;
     QTest::newRow("a check box") << static_cast<QWidget*>(emptyBox_) << false;
-    QTest::newRow("a check box ticked") << static_cast<QWidget*>(emptyBox_) << true;
   }
   void ownPaintingIsMirrored() {
     QFETCH(QWidget*, control);
@@ -258,6 +275,28 @@ class DirectionTest : public QObject {
     if (button) button->setDown(false);
     QVERIFY(leftToRight != leftToRight.mirrored(true, false));  // a picture a mirror changes
     QVERIFY(rightToLeft == leftToRight.mirrored(true, false));
+  }
+
+  // Right to left, a ticked check box's box stands mirrored, its tick as it is left to right: the
+  // mirror of the empty box, with the left-to-right tick at the same place within it.
+  void aCheckBoxsTickIsNotMirrored() {
+    emptyBox_->setChecked(false);
+    const QImage empty = emptyBox_->grab().toImage();
+    emptyBox_->setChecked(true);
+    const QImage ticked = emptyBox_->grab().toImage();
+    const QRect box = drawnPart(empty);
+    const QRect tick = differingPart(empty, ticked);
+    QVERIFY(!tick.isEmpty() && box.contains(tick));
+    QImage expected = empty.mirrored(true, false);
+    const int shift = empty.width() - 2 * box.left() - box.width();
+    for (int y = tick.top(); y <= tick.bottom(); ++y)
+      for (int x = tick.left(); x <= tick.right(); ++x)
+        expected.setPixel(x + shift, y, ticked.pixel(x, y));
+    QVERIFY(expected != ticked.mirrored(true, false));  // a tick a mirror changes
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    const QImage rightToLeft = emptyBox_->grab().toImage();
+    emptyBox_->setChecked(false);
+    QVERIFY(rightToLeft == expected);
   }
 
   // A spin edit's buttons stand at its left end, its number away from them at its right end.
