@@ -41,8 +41,21 @@ int runWidgetTests(int argc, char** argv, int (*helper)(int, char**) = nullptr) 
   return failures;
 }
 
-#define SNIPPETRON_TEST_MAIN(TestObject) \
-  int main(int argc, char** argv) { return runWidgetTests<TestObject>(argc, argv); }
+#define SNIPPETRON_TEST_MAIN(TestObject)           \
+  int main(int argc, char** argv) {                \
+    return runWidgetTests<TestObject>(argc, argv); \
+  }
+
+// The controls a window places: its own and those of its panels.
+inline QWidgetList placedControls(QWidget* window) {
+  QWidgetList controls;
+  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    controls << control;
+    if (dynamic_cast<platform::Panel*>(control))
+      controls << control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
+  return controls;
+}
 
 // Reads a whole file as bytes.
 inline QByteArray fileBytes(const QString& path) {

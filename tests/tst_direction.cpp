@@ -17,17 +17,6 @@
 
 namespace {
 
-// The controls a window places, each with its parent: its own and those of its panels.
-QWidgetList placed(QWidget* window) {
-  QWidgetList controls;
-  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    controls << control;
-    if (dynamic_cast<platform::Panel*>(control))
-      controls << control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  }
-  return controls;
-}
-
 // Where a control is seen: a label sized to its text, its text's extent.
 QRect shown(const QWidget* control) {
   const auto* label = qobject_cast<const QLabel*>(control);
@@ -144,7 +133,7 @@ class DirectionTest : public QObject {
     QFETCH(QWidget*, window);
     QFETCH(QString, panel);
     QWidgetList controls;
-    for (QWidget* control : placed(window))
+    for (QWidget* control : placedControls(window))
       if (panel.isEmpty() ? control->parentWidget() == window
                           : control->parentWidget()->objectName() == panel)
         controls << control;
@@ -171,7 +160,7 @@ class DirectionTest : public QObject {
     TForm2 built;
     built.show();
     QVERIFY(QTest::qWaitForWindowExposed(&built));
-    const QWidgetList controls = placed(&built), mirroredOnes = placed(Form2);
+    const QWidgetList controls = placedControls(&built), mirroredOnes = placedControls(Form2);
     QVERIFY(built.Scripts->geometry().right() < built.width() / 2);
     QCOMPARE(controls.size(), mirroredOnes.size());
     for (qsizetype i = 0; i < controls.size(); ++i)

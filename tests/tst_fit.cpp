@@ -78,19 +78,8 @@ QString misfit(const QWidget* control) {
   return {};
 }
 
-// The controls a window places: its own and those of its panels.
-QWidgetList placed(QWidget* window) {
-  QWidgetList controls;
-  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    controls << control;
-    if (dynamic_cast<platform::Panel*>(control))
-      controls << control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  }
-  return controls;
-}
-
 void checkWindow(QWidget* window, const QString& where) {
-  for (QWidget* control : placed(window)) {
+  for (QWidget* control : placedControls(window)) {
     if (!control->isVisible()) continue;
     const QString why = misfit(control);
     QVERIFY2(why.isEmpty(), qPrintable(where + ": " + why));
