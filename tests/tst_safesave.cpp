@@ -441,15 +441,17 @@ class SafeSaveTest : public QObject {
     QDir(shared).mkdir("proj");
     platform::writeFile(planted + "/secret.conf", "theirs");
     QCOMPARE(::chown(planted.toLocal8Bit(), kNobody, kNogroup), 0);
+    bool plantedAsOther = false;
     platform::setQuestionHook([&](const QString&) {
       QDir(shared).rename("proj", "proj.old");
       QFile::link(secret, planted);
-      ::lchown(planted.toLocal8Bit(), kNobody, kNogroup);
+      plantedAsOther = ::lchown(planted.toLocal8Bit(), kNobody, kNogroup) == 0;
       return true;
     });
     errors.clear();
     answerSave(planted + "/secret.conf");
     Form3->saveToFileButton->click();
+    QVERIFY(plantedAsOther);
     platform::setQuestionHook([this](const QString& text) {
       questions << text;
       if (whileAsked) std::exchange(whileAsked, nullptr)();
