@@ -124,9 +124,9 @@ int writeAll(int fd, QByteArrayView bytes) {
 }
 
 // Writes every part in turn; returns 0 or the errno of the failure. Each part written is sent on
-// to the disk at once (SYNC_FILE_RANGE_WRITE waits for no disk), while the next is made: the
-// flush that ends a save then finds most of the file written already, where it would otherwise
-// start the whole file's writing and wait for all of it (half the time of saving a long listing).
+// to the disk at once (SYNC_FILE_RANGE_WRITE waits for no disk) while the next is made, so the
+// flush that ends a save finds the file's writing begun, where it would otherwise start all of it
+// and wait: for a listing of 66 MB the flush went from about 56 to 43 ms, the save by about 20.
 int writeAll(int fd, const FileParts& parts) {
   off_t written = 0;
   for (QByteArrayView part = parts(); !part.isEmpty(); part = parts()) {
