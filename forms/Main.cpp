@@ -86,8 +86,10 @@ QString todaysBrowsersLabel() {
                                      todaysBrowsersText.comment);
 }
 
-// Where the compatibility label starts while today's forms are chosen.
+// Where the compatibility label starts while today's forms are chosen, and its top on every
+// panel.
 constexpr int todaysBrowsersLeft = 262;
+constexpr int compatibilityTop = 10;
 
 // Copies the files of the folder (but no preview of the name) into the private folder, each
 // where the copy is missing or differs, so a preview there finds what it finds beside the
@@ -154,8 +156,8 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
   const QString heading = layout.headingEndsInBlank ? title + ' ' : title;
   ScriptControls controls{panel,
                           new Label(panel, heading, 8, 8, windowFont(13, true)),
-                          new Label(panel, shown(entry.compatibility), layout.compatibilityLeft, 10,
-                                    windowFont(11, false, true)),
+                          new Label(panel, shown(entry.compatibility), layout.compatibilityLeft,
+                                    compatibilityTop, windowFont(11, false, true)),
                           new Label(panel, shownOnPanel(layout.description),
                                     {16, 32, 337, layout.descriptionHeight}, windowFont(13)),
                           nullptr,
@@ -164,7 +166,8 @@ TForm2::ScriptControls TForm2::addPanel(const ScriptEntry& entry, const PanelLay
                           {}};
 
   // A translation of the compatibility label ends where the English text does.
-  moveTo(controls.compatibilityLabel, {layout.compatibilityLeft, 10}, entry.compatibility);
+  moveTo(controls.compatibilityLabel, {layout.compatibilityLeft, compatibilityTop},
+         entry.compatibility);
 
   // The check box stands between the two buttons, on the screen and in the tab order.
   auto addPreview = [&] {
@@ -279,9 +282,9 @@ void TForm2::TodayBoxClick(CheckBox* clicked) {
     Label* label = controls.compatibilityLabel;
     label->setText(today ? todaysBrowsersLabel() : shown(entry.compatibility));
     if (today)
-      moveTo(label, {todaysBrowsersLeft, 10}, todaysBrowsersText.source);
+      moveTo(label, {todaysBrowsersLeft, compatibilityTop}, todaysBrowsersText.source);
     else
-      moveTo(label, {LayoutOf(entry).compatibilityLeft, 10}, entry.compatibility);
+      moveTo(label, {LayoutOf(entry).compatibilityLeft, compatibilityTop}, entry.compatibility);
   }
 }
 
