@@ -185,22 +185,29 @@ void Bevel::paintEvent(QPaintEvent*) {
   fill(left, top + height - line, width, line, second);
 }
 
+namespace {
+
+// The resource of a picture's drawing for a direction and a scale: "banner-rtl@2x.jpg".
+QString drawingName(const QString& picture, bool rightToLeft, int times) {
+  const int dot = picture.lastIndexOf(QLatin1Char('.'));
+  const QString form = (rightToLeft ? QStringLiteral("-rtl") : QString()) +
+                       (times > 1 ? QStringLiteral("@%1x").arg(times) : QString());
+  return picture.left(dot) + form + picture.mid(dot);
+}
+
+}  // namespace
+
 Image::Image(QWidget* parent, const QString& picture, int left, int top)
     : QWidget(parent), picture_(picture) {
   const QImage& drawn = drawing(false, 1);
   setGeometry(left, top, drawn.width(), drawn.height());
-  const int dot = picture.lastIndexOf(QLatin1Char('.'));
-  drawnForRightToLeft_ =
-      QFile::exists(picture.left(dot) + QStringLiteral("-rtl") + picture.mid(dot));
+  drawnForRightToLeft_ = QFile::exists(drawingName(picture, true, 1));
 }
 
 QImage& Image::drawing(bool rightToLeft, int times) {
   QImage& drawing = drawings_[rightToLeft][times - 1];
   if (drawing.isNull()) {
-    const int dot = picture_.lastIndexOf(QLatin1Char('.'));
-    const QString form = (rightToLeft ? QStringLiteral("-rtl") : QString()) +
-                         (times > 1 ? QStringLiteral("@%1x").arg(times) : QString());
-    drawing = loadJpegResource(picture_.left(dot) + form + picture_.mid(dot));
+    drawing = loadJpegResource(drawingName(picture_, rightToLeft, times));
     drawing.setDevicePixelRatio(times);
   }
   return drawing;

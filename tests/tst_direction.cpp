@@ -12,6 +12,7 @@
 
 #include "TestMain.h"
 #include "platform/ComboBox.h"
+#include "platform/Jpeg.h"
 #include "platform/SpinEdit.h"
 #include "scripts/JavaCode.h"
 
@@ -286,6 +287,21 @@ class DirectionTest : public QObject {
     const QImage rightToLeft = emptyBox_->grab().toImage();
     emptyBox_->setChecked(false);
     QVERIFY(rightToLeft == expected);
+  }
+
+  // Right to left, the banner shows its own drawing for it, at its own size, left to right the
+  // usual one.
+  void theBannerHasItsDrawingForRightToLeft() {
+    const auto shownAs = [](const char* picture) {
+      return platform::loadJpegResource(QLatin1String(picture))
+          .convertToFormat(QImage::Format_RGB32);
+    };
+    const auto bannerShown = [] {
+      return Form2->banner->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QCOMPARE(bannerShown(), shownAs(":/banner.jpg"));
+    QGuiApplication::setLayoutDirection(Qt::RightToLeft);
+    QCOMPARE(bannerShown(), shownAs(":/banner-rtl.jpg"));
   }
 
   // A spin edit's buttons stand at its left end, its number away from them at its right end.
