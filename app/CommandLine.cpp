@@ -793,6 +793,31 @@ QString outputFile(const QCommandLineParser& parser) {
   return isStandardOutput(output) ? QString() : output;
 }
 
+// Whether the command line asks for more than Qt's own options: an answer of this program's.
+bool asksTheCommandLine(const QCommandLineParser& parser) {
+  const auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };
+  bool ours = isSet("help") || isSet("help-all") || isSet("version") || isSet(kCompleteOption) ||
+              !parser.positionalArguments().isEmpty();
+  for (const OwnOption& own : kOwnOptions) ours = ours || isSet(own.name);
+  return ours;
+}
+
+// Where the command line asks for --help, --help-all or --version, prints it and ends the
+// program.
+void answerHelpOrVersion(QCommandLineParser& parser, const QStringList& arguments) {
+  if (parser.isSet(QStringLiteral("help"))) parser.showHelp(kDone);
+  if (parser.isSet(QStringLiteral("help-all"))) {
+    QCommandLineParser all;
+    addOptions(all, true);
+    all.parse(arguments);
+    all.showHelp(kDone);
+  }
+  if (parser.isSet(QStringLiteral("version"))) {
+    std::printf("%s %s\n%s\n", PACKAGE_NAME, PACKAGE_VERSION, qPrintable(translated(kLicence)));
+    std::exit(kDone);
+  }
+}
+
 }  // namespace
 
 void answerCommandLine(int argc, char** argv, QTranslator* translation) {
@@ -810,29 +835,14 @@ void answerCommandLine(int argc, char** argv, QTranslator* translation) {
   QCommandLineParser parser;
   addOptions(parser, false);
   if (!parser.parse(arguments)) stop(kWrongCommandLine, parser.errorText());
+  if (!asksTheCommandLine(parser)) return;  // only Qt's own options: the windows start
   const auto isSet = [&](const char* name) { return parser.isSet(QLatin1String(name)); };
-  // Only Qt's own options: the windows start.
-  const bool answered = isSet("help") || isSet("help-all") || isSet(kCompleteOption) ||
-                        !parser.positionalArguments().isEmpty();
-  bool ours = answered || isSet("version");
-  for (const OwnOption& own : kOwnOptions) ours = ours || isSet(own.name);
-  if (!ours) return;
   // Every answer is held until the end, where closeStandardOutput writes it and sees whether it
   // went out; a listing is written as it is made, with each write checked.
   static char held[1 << 16];
   std::setvbuf(stdout, held, _IOFBF, sizeof held);
   std::atexit(closeStandardOutput);
-  if (isSet("help")) parser.showHelp(kDone);
-  if (isSet("help-all")) {
-    QCommandLineParser all;
-    addOptions(all, true);
-    all.parse(arguments);
-    all.showHelp(kDone);
-  }
-  if (isSet("version")) {
-    std::printf("%s %s\n%s\n", PACKAGE_NAME, PACKAGE_VERSION, qPrintable(translated(kLicence)));
-    std::exit(kDone);
-  }
+  answerHelpOrVersion(parser, arguments);
   if (!parser.positionalArguments().isEmpty())
     stop(kWrongCommandLine, QCoreApplication::translate("CommandLine", "unexpected argument \"%1\"")
                                 .arg(parser.positionalArguments().first()));
