@@ -3,7 +3,8 @@
 // Right to left, the windows are mirrored: every control stands at the mirror of its left-to-right
 // place within its parent, the chooser left of the panels' headings, the tab order as before, and
 // what the program paints itself (bevels, panels' frames, spin buttons) is the mirror of its
-// left-to-right picture. Code, addresses, links and font names stay left to right: each such
+// left-to-right picture, but a check box's tick, which keeps its shape, and the banner, which has
+// a drawing of its own. Code, addresses, links and font names stay left to right: each such
 // control is laid out as before, and its text is unchanged.
 
 #include <QLineEdit>
