@@ -65,17 +65,6 @@ QString pathOf(const QWidget* control) {
   return parts.join(QLatin1Char('/'));
 }
 
-// The controls a window places: its own and those on its panels.
-QWidgetList placed(QWidget* window) {
-  QWidgetList controls;
-  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    controls << control;
-    if (dynamic_cast<platform::Panel*>(control))
-      controls << control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  }
-  return controls;
-}
-
 void addTexts(Texts& texts, const QString& where, QWidget* control) {
   const QString key = where + QLatin1Char('/') + pathOf(control) + QLatin1Char(' ');
   const auto add = [&](const QString& what, const QString& text) {
@@ -92,7 +81,7 @@ void addTexts(Texts& texts, const QString& where, QWidget* control) {
 }
 
 void addVisibleTexts(Texts& texts, const QString& where, QWidget* window) {
-  for (QWidget* control : placed(window))
+  for (QWidget* control : placedControls(window))
     if (control->isVisible()) addTexts(texts, where, control);
 }
 
