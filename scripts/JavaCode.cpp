@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "scripts/Sixteen.h"
+
 namespace {
 
 using K = ValueKind;
@@ -180,23 +182,6 @@ QString Values::operator[](QLatin1StringView id) const {
 }
 
 namespace {
-
-// Sixteen bytes, compared lane by lane (GCC's and Clang's vector extensions: SIMD where the
-// processor has it).
-using Sixteen = unsigned char __attribute__((vector_size(16)));
-using SignedSixteen = signed char __attribute__((vector_size(16)));
-
-Sixteen sixteenAt(const char* bytes) {
-  Sixteen lanes;
-  std::memcpy(&lanes, bytes, sizeof lanes);
-  return lanes;
-}
-
-bool anyLane(Sixteen lanes) {
-  std::uint64_t halves[2];
-  std::memcpy(halves, &lanes, sizeof halves);
-  return (halves[0] | halves[1]) != 0;
-}
 
 // The sum of the lanes, each 0 or 1 per block added, after at most 255 blocks.
 qsizetype laneSum(Sixteen lanes) {

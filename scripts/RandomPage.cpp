@@ -10,6 +10,7 @@
 #include "scripts/JavaCode.h"
 #include "scripts/Placing.h"
 #include "scripts/Quoting.h"
+#include "scripts/Sixteen.h"
 
 namespace {
 
@@ -30,17 +31,10 @@ const std::array<bool, 128>& keptAsTyped() {
   return kept;
 }
 
-// Sixteen bytes, compared lane by lane (GCC's and Clang's vector extensions: SIMD where the
-// processor has it).
-using Sixteen = unsigned char __attribute__((vector_size(16)));
-
 // Whether any of the sixteen bytes is below 0x21 or above 0x7E, or is one of '"', '\\' and '<'.
 bool leavesUsualKept(Sixteen bytes) {
-  const auto out =
-      (bytes < 0x21) | (bytes > 0x7E) | (bytes == '"') | (bytes == '\\') | (bytes == '<');
-  std::uint64_t halves[2];
-  std::memcpy(halves, &out, sizeof halves);
-  return (halves[0] | halves[1]) != 0;
+  return anyLane((bytes < 0x21) | (bytes > 0x7E) | (bytes == '"') | (bytes == '\\') |
+                 (bytes == '<'));
 }
 
 // The characters kept where nothing else is: printable ASCII but the blank, '"', '\\' and '<'.
@@ -59,10 +53,8 @@ bool keptAsTyped(QByteArrayView line) {
   const char* in = line.data();
   const char* const end = in + line.size();
   if (usual)
-    for (Sixteen bytes; end - in >= 16; in += 16) {
-      std::memcpy(&bytes, in, sizeof bytes);
-      if (leavesUsualKept(bytes)) break;
-    }
+    for (; end - in >= 16; in += 16)
+      if (leavesUsualKept(sixteenAt(in))) break;
   const std::array<bool, 128>& kept = keptAsTyped();
   for (; in < end; ++in)
     if (static_cast<unsigned char>(*in) >= 0x80 || !kept[static_cast<unsigned char>(*in)])

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "scripts/Sixteen.h"
+
 namespace {
 
 // What a kind of value loses, beside the CRs that every kind but a number loses.
@@ -83,15 +85,11 @@ bool holdsNul(QByteArrayView utf8) {
 // Whether the bytes hold a NUL, a CR or a tab, which a list refuses or loses: one pass, sixteen
 // bytes at a time, where a memchr for each took three passes over a long list.
 bool holdsNulCrOrTab(QByteArrayView utf8) {
-  using Sixteen = unsigned char __attribute__((vector_size(16)));
   const char* in = utf8.data();
   const char* const end = in + utf8.size();
-  for (Sixteen bytes; end - in >= 16; in += 16) {
-    std::memcpy(&bytes, in, sizeof bytes);
-    const auto found = (bytes == 0) | (bytes == '\r') | (bytes == '\t');
-    std::uint64_t halves[2];
-    std::memcpy(halves, &found, sizeof halves);
-    if (halves[0] | halves[1]) return true;
+  for (; end - in >= 16; in += 16) {
+    const Sixteen bytes = sixteenAt(in);
+    if (anyLane((bytes == 0) | (bytes == '\r') | (bytes == '\t'))) return true;
   }
   return std::any_of(in, end, [](char c) { return c == 0 || c == '\r' || c == '\t'; });
 }
