@@ -56,17 +56,20 @@ QString localeName(const QString& name) {
 }
 
 // The locale whose messages the user reads, as gettext takes it: LC_ALL, else LC_MESSAGES,
-// else LANG; empty where none is set.
+// else LANG, as it is set (with its codeset); empty where none is set.
 QString localeInForce() {
   for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
     const QString value = qEnvironmentVariable(variable);
-    if (!value.isEmpty()) return localeName(value);
+    if (!value.isEmpty()) return value;
   }
   return {};
 }
 
+// A locale name that stands for no language: unset, C or POSIX, or C with a codeset (C.UTF-8).
 bool isPlainLocale(const QString& name) {
-  return name.isEmpty() || name == QLatin1String("C") || name == QLatin1String("POSIX");
+  const QString language = localeName(name);
+  return language.isEmpty() || language == QLatin1String("C") ||
+         language == QLatin1String("POSIX");
 }
 
 // Whether a name stands for the program's own texts, which are English.
@@ -142,12 +145,16 @@ bool install(const QString& language) {
 }  // namespace
 
 QStringList requestedLanguages() {
+  // As glibc's gettext does, LANGUAGE is passed over only where the locale is exactly C or
+  // POSIX (or unset, which is C): the messages of those must not depend on it. C.UTF-8, the
+  // default of many containers and minimal systems, takes it.
   const QString locale = localeInForce();
-  if (isPlainLocale(locale)) return {};
+  if (locale.isEmpty() || locale == QLatin1String("C") || locale == QLatin1String("POSIX"))
+    return {};
   QStringList languages;
   for (const QString& entry : qEnvironmentVariable("LANGUAGE").split(QLatin1Char(':')))
     if (const QString name = localeName(entry); !name.isEmpty()) languages << name;
-  languages << locale;
+  if (!isPlainLocale(locale)) languages << localeName(locale);
   languages.removeDuplicates();
   return languages;
 }

@@ -96,7 +96,8 @@ class TranslationsTest : public QObject {
     QTest::newRow("LANGUAGE under the C locale")
         << QStringList{"de:fr", unset, unset, "C"} << QStringList{};
     QTest::newRow("LANGUAGE under C.UTF-8")
-        << QStringList{"de", "C.UTF-8", unset, "de_DE.UTF-8"} << QStringList{};
+        << QStringList{"de", "C.UTF-8", unset, "de_DE.UTF-8"} << QStringList{"de"};
+    QTest::newRow("C.UTF-8 alone") << QStringList{unset, unset, unset, "C.UTF-8"} << QStringList{};
     QTest::newRow("LANGUAGE under POSIX")
         << QStringList{"de", unset, "POSIX", "de_DE.UTF-8"} << QStringList{};
     QTest::newRow("LANGUAGE without a locale")
