@@ -14,6 +14,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
@@ -27,13 +28,6 @@
 
 namespace {
 
-// The languages shipped, each with a locale where it is spoken.
-struct Language {
-  const char* name;
-  const char* locale;
-};
-constexpr Language kLanguages[] = {
-    {"de", "de_DE"}, {"fr", "fr_FR"}, {"es", "es_ES"}, {"pt_BR", "pt_BR"}, {"ar", "ar_EG"}};
 
 // Notes every text the program asks to have translated, and answers none, so that the
 // translators behind it are asked in turn. Installed in front of the others it sees every
@@ -256,8 +250,9 @@ class LanguagesTest : public QObject {
   static void addLanguages() {
     QTest::addColumn<QString>("language");
     QTest::addColumn<QString>("locale");
-    for (const Language& language : kLanguages)
-      QTest::newRow(language.name) << language.name << language.locale;
+    // Each language shipped, with the locale where Qt finds it most spoken (ar_EG for ar).
+    for (const QString& language : QStringLiteral(SHIPPED_LANGUAGES).split(QLatin1Char(' ')))
+      QTest::newRow(language.toUtf8().constData()) << language << QLocale(language).name();
   }
 
  private slots:
