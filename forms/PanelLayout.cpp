@@ -20,8 +20,9 @@ const QList<PanelLayout>& layouts() {
        "Displays changing text in a multi-message display in the browser title bar. Upto 4 "
        "messages may be used, and a moving, attention-getting slide box draws there attention. "),
        49,
-       //: The caption above the four message boxes.
-       {{L("message-1"), {16, 136, 153, 21}, QT_TRANSLATE_NOOP("Panels", "Messages"), {16, 120}},
+       {{L("message-1"), {16, 136, 153, 21},
+         //: The caption above the four message boxes.
+         QT_TRANSLATE_NOOP("Panels", "Messages"), {16, 120}},
         {L("message-2"), {16, 168, 153, 21}, {}, {}},
         {L("message-3"), {192, 136, 153, 21}, {}, {}},
         {L("message-4"), {192, 168, 153, 21}, {}, {}},
@@ -50,8 +51,9 @@ const QList<PanelLayout>& layouts() {
          QT_TRANSLATE_NOOP("Panels", "Font for date"), {32, 108}},
         {L("time-font"), {104, 136, 129, 21},
          QT_TRANSLATE_NOOP("Panels", "Font for time"), {32, 140}},
-        //: The caption of a font's size in points, beside the font's name.
-        {L("date-size"), {280, 104, 41, 22}, QT_TRANSLATE_NOOP("Panels", "Size"), {248, 108}},
+        {L("date-size"), {280, 104, 41, 22},
+         //: The caption of a font's size in points, beside the font's name.
+         QT_TRANSLATE_NOOP("Panels", "Size"), {248, 108}},
         {L("time-size"), {280, 136, 41, 22}, QT_TRANSLATE_NOOP("Panels", "Size"), {248, 140}}},
        {}},
       {L("no-right-click"),
@@ -131,8 +133,9 @@ const QList<PanelLayout>& layouts() {
        "the screen."),
        73,
        {{L("message"), {24, 128, 273, 21}, QT_TRANSLATE_NOOP("Panels", "Message Text"), {16, 112}},
-        //: The caption of the marquee's font size in points.
-        {L("font-size"), {312, 128, 41, 22}, QT_TRANSLATE_NOOP("Panels", "Font Size"), {312, 112}}},
+        {L("font-size"), {312, 128, 41, 22},
+         //: The caption of the marquee's font size in points.
+         QT_TRANSLATE_NOOP("Panels", "Font Size"), {312, 112}}},
        {}, false, false, 232},
   };
   // clang-format on
