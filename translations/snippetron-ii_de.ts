@@ -567,6 +567,7 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>Messages</source>
+        <extracomment>The caption above the four message boxes.</extracomment>
         <translation>Nachrichten</translation>
     </message>
     <message>
@@ -595,6 +596,7 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>Size</source>
+        <extracomment>The caption of a font&apos;s size in points, beside the font&apos;s name.</extracomment>
         <translation>Größe</translation>
     </message>
     <message>
@@ -667,6 +669,7 @@ Sie hat weitere Namen (Hardlinks), die nur dann weiter auf sie verweisen, wenn s
     </message>
     <message>
         <source>Font Size</source>
+        <extracomment>The caption of the marquee&apos;s font size in points.</extracomment>
         <translation>Größe</translation>
     </message>
 </context>

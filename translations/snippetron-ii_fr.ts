@@ -567,6 +567,7 @@ Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que
     </message>
     <message>
         <source>Messages</source>
+        <extracomment>The caption above the four message boxes.</extracomment>
         <translation>Messages</translation>
     </message>
     <message>
@@ -595,6 +596,7 @@ Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que
     </message>
     <message>
         <source>Size</source>
+        <extracomment>The caption of a font&apos;s size in points, beside the font&apos;s name.</extracomment>
         <translation>Taille</translation>
     </message>
     <message>
@@ -667,6 +669,7 @@ Il a d&apos;autres noms (liens physiques), qui ne continuent à le désigner que
     </message>
     <message>
         <source>Font Size</source>
+        <extracomment>The caption of the marquee&apos;s font size in points.</extracomment>
         <translation>Taille</translation>
     </message>
 </context>
