@@ -567,6 +567,7 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se sobrescr
     </message>
     <message>
         <source>Messages</source>
+        <extracomment>The caption above the four message boxes.</extracomment>
         <translation>Mensajes</translation>
     </message>
     <message>
@@ -595,6 +596,7 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se sobrescr
     </message>
     <message>
         <source>Size</source>
+        <extracomment>The caption of a font&apos;s size in points, beside the font&apos;s name.</extracomment>
         <translation>Tam.</translation>
     </message>
     <message>
@@ -667,6 +669,7 @@ Tiene otros nombres (enlaces duros), que solo lo siguen nombrando si se sobrescr
     </message>
     <message>
         <source>Font Size</source>
+        <extracomment>The caption of the marquee&apos;s font size in points.</extracomment>
         <translation>Tamaño</translation>
     </message>
 </context>

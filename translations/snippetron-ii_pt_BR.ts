@@ -567,6 +567,7 @@ Ele tem outros nomes (links físicos), que só continuam apontando para ele se f
     </message>
     <message>
         <source>Messages</source>
+        <extracomment>The caption above the four message boxes.</extracomment>
         <translation>Mensagens</translation>
     </message>
     <message>
@@ -595,6 +596,7 @@ Ele tem outros nomes (links físicos), que só continuam apontando para ele se f
     </message>
     <message>
         <source>Size</source>
+        <extracomment>The caption of a font&apos;s size in points, beside the font&apos;s name.</extracomment>
         <translation>Tam.</translation>
     </message>
     <message>
@@ -667,6 +669,7 @@ Ele tem outros nomes (links físicos), que só continuam apontando para ele se f
     </message>
     <message>
         <source>Font Size</source>
+        <extracomment>The caption of the marquee&apos;s font size in points.</extracomment>
         <translation>Tamanho</translation>
     </message>
 </context>
