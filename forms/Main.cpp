@@ -343,11 +343,16 @@ Values TForm2::panelValues(const ScriptEntry& entry) const {
 }
 
 void TForm2::generate(const ScriptEntry& entry, bool todaysBrowsers) {
-  const Values values = panelValues(entry);
-  Strings& lines = Form3->listing->Lines;
-  lines.Clear();
-  IntoListing listing(lines);
-  GeneratorFor(entry, todaysBrowsers)(values, listing);
+  {
+    const Values values = panelValues(entry);
+    Strings& lines = Form3->listing->Lines;
+    lines.Clear();
+    IntoListing listing(lines);
+    GeneratorFor(entry, todaysBrowsers)(values, listing);
+  }
+  // The listing has copied every line it was given: a changed copy of an address list, as long
+  // as the list, is of no more use.
+  typedList_.clear();
 }
 
 void TForm2::FormActivate() {
