@@ -578,6 +578,7 @@ It has other names (hard links), which go on naming it only if it is written in 
     </message>
     <message>
         <source>Messages</source>
+        <extracomment>The caption above the four message boxes.</extracomment>
         <translation>الرسائل</translation>
     </message>
     <message>
@@ -606,6 +607,7 @@ It has other names (hard links), which go on naming it only if it is written in 
     </message>
     <message>
         <source>Size</source>
+        <extracomment>The caption of a font&apos;s size in points, beside the font&apos;s name.</extracomment>
         <translation>الحجم</translation>
     </message>
     <message>
@@ -678,6 +680,7 @@ It has other names (hard links), which go on naming it only if it is written in 
     </message>
     <message>
         <source>Font Size</source>
+        <extracomment>The caption of the marquee&apos;s font size in points.</extracomment>
         <translation>حجم الخط</translation>
     </message>
 </context>
