@@ -8,19 +8,24 @@
 
 #include "TestMain.h"
 
+namespace {
+
+platform::Memo* addressList() {
+  return Form2->panelControl<platform::Memo>("random-page", "addresses");
+}
+
+}  // namespace
+
 class AddressListTest : public QObject {
   Q_OBJECT
 
   QString examples_;
 
  private slots:
-  void initTestCase() {
-    examples_ = Form2->panelControl<platform::Memo>("random-page", "addresses")->Lines.PlainText();
-  }
+  void initTestCase() { examples_ = addressList()->Lines.PlainText(); }
   void cleanup() {
-    Form2->panelControl<platform::Memo>("random-page", "addresses")->setText(examples_);
-    QTRY_COMPARE(Form2->panelControl<platform::Memo>("random-page", "addresses")->wrapMode(),
-                 QsciScintilla::WrapWord);
+    addressList()->setText(examples_);
+    QTRY_COMPARE(addressList()->wrapMode(), QsciScintilla::WrapWord);
   }
 
   void wrapsUpTo20000LinesAndNotFrom20001_data() {
@@ -36,7 +41,7 @@ class AddressListTest : public QObject {
     QFETCH(int, count);
     QFETCH(bool, finalBreak);
     QFETCH(bool, wraps);
-    platform::Memo* list = Form2->panelControl<platform::Memo>("random-page", "addresses");
+    platform::Memo* list = addressList();
     QStringList addresses;
     for (int i = 0; i < count; ++i) addresses << QString("https://example.com/%1").arg(i);
     QApplication::clipboard()->setText(addresses.join('\n') + (finalBreak ? "\n" : ""));
@@ -56,7 +61,7 @@ class AddressListTest : public QObject {
   }
   void holdsNoStyleBytes() {
     QFETCH(bool, pasted);
-    platform::Memo* list = Form2->panelControl<platform::Memo>("random-page", "addresses");
+    platform::Memo* list = addressList();
     QStringList addresses;
     for (int i = 0; i < 5000; ++i) addresses << QString("https://example.com/%1").arg(i);
     QApplication::clipboard()->setText(addresses.join('\n'));
