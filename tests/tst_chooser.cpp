@@ -139,25 +139,22 @@ class ChooserTest : public QObject {
   }
 
   void activationRefillsFontListsAndKeepsTheirText() {
-    Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "date-font")
-        ->setText("My Own Face");
-    Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "time-font")->setText("Arial");
+    auto* dateFont = Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "date-font");
+    auto* timeFont = Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "time-font");
+    dateFont->setText("My Own Face");
+    timeFont->setText("Arial");
     Form3->ShowWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form3));
     Form2->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(Form2));
     const QStringList fonts = platform::screenFonts();
     QVERIFY(!fonts.isEmpty());
-    for (platform::ComboBox* box :
-         {Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "date-font"),
-          Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "time-font")}) {
+    for (platform::ComboBox* box : {dateFont, timeFont}) {
       QCOMPARE(box->count(), fonts.size());
       QCOMPARE(box->itemText(0), fonts.first());
     }
-    QCOMPARE(Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "date-font")->Text(),
-             QString("My Own Face"));
-    QCOMPARE(Form2->panelControl<platform::ComboBox>("date-and-time-stamp", "time-font")->Text(),
-             QString("Arial"));
+    QCOMPARE(dateFont->Text(), QString("My Own Face"));
+    QCOMPARE(timeFont->Text(), QString("Arial"));
     Form3->close();
   }
 
