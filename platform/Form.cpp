@@ -138,6 +138,12 @@ QWidgetList placedControls(QWidget* form) {
 // Room for a button's caption: its bevel, the focus ring and a pixel between ring and caption.
 constexpr int kCaptionRoom = 4;
 
+// Whether the control is a label sized to its text (not word-wrapped).
+bool sizedToText(const QWidget* control) {
+  const auto* label = dynamic_cast<const QLabel*>(control);
+  return label && !label->wordWrap();
+}
+
 bool textFits(const QWidget* control) {
   const QFontMetrics metrics = control->fontMetrics();
   if (const auto* label = dynamic_cast<const QLabel*>(control)) {
@@ -181,8 +187,7 @@ QRect shownRect(const QWidget* control) {
 
 // Puts a control at its place in the scaled form; a label sized to its text only moves there.
 void putAt(QWidget* control, const QRect& rect) {
-  const auto* label = dynamic_cast<const QLabel*>(control);
-  if (label && !label->wordWrap())
+  if (sizedToText(control))
     control->move(rect.topLeft());
   else
     control->setGeometry(rect);
@@ -232,8 +237,7 @@ void Form::anchor(QWidget* control, int anchors) {
 void Form::moveTo(QWidget* control, QPoint designed, const QString& standsFor) {
   for (Placed& p : placed_)
     if (p.control == control) {
-      const auto* label = dynamic_cast<const QLabel*>(control);
-      if (label && !label->wordWrap()) control->adjustSize();
+      if (sizedToText(control)) control->adjustSize();
       p.designed.moveTopLeft(designed);
       p.standsFor = standsFor;
       place(p, size() - designedSize_, true);
@@ -256,8 +260,7 @@ std::pair<int, int> follow(int start, int length, int growth, bool first, bool s
 
 // The width a control is seen at: a label sized to its text, its text's.
 int shownWidth(const QWidget* control, int placedWidth) {
-  const auto* label = dynamic_cast<const QLabel*>(control);
-  return label && !label->wordWrap() ? label->sizeHint().width() : placedWidth;
+  return sizedToText(control) ? control->sizeHint().width() : placedWidth;
 }
 
 // How much further left than the text it stands for a label sized to its text starts, so that
@@ -304,9 +307,7 @@ void Form::postRelayout() {
       [this] {
         relayoutPosted_ = false;
         for (const Placed& p : placed_)
-          if (const auto* label = dynamic_cast<const QLabel*>(p.control);
-              label && !label->wordWrap())
-            p.control->adjustSize();
+          if (sizedToText(p.control)) p.control->adjustSize();
         placeAll(size() - designedSize_, true);
       },
       Qt::QueuedConnection);
