@@ -198,10 +198,6 @@ void BM_PasteOneLine(benchmark::State& state) {
   Form2->hide();
 }
 
-void report(benchmark::State& state, std::vector<double> ours, std::vector<double> yardstick) {
-  reportRatios(state, std::move(ours), std::move(yardstick), "yardstick");
-}
-
 // The leanest way for QScintilla to show a listing and hand it to the clipboard: the listing's
 // UTF-8 set as the text of a view whose room is made first, with no undo and no change notices,
 // all of it selected, and its copy with CR LF made once as the clipboard's text.
@@ -262,7 +258,7 @@ void BM_GenerateSelectAllCopy(benchmark::State& state) {
     yardstick.push_back(seconds(Clock::now() - leanStart));
     QApplication::clipboard()->clear();
   }
-  report(state, ours, yardstick);
+  reportRatios(state, std::move(ours), std::move(yardstick), "yardstick");
   state.counters["goal_ratio"] = 1.15;
 }
 
@@ -313,7 +309,7 @@ void BM_GenerationAlone(benchmark::State& state) {
     benchmark::DoNotOptimize(plain(nullptr));
     yardstick.push_back(seconds(Clock::now() - plainStart));
   }
-  report(state, ours, yardstick);
+  reportRatios(state, std::move(ours), std::move(yardstick), "yardstick");
   state.counters["MB"] = double(ourBytes.size()) / 1e6;
   state.counters["goal_ratio"] = 2;
 }
