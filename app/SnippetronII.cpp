@@ -2,16 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Snippetron II: answers its command line (--help, --version, --list, --generate), or starts the
 // application, creates its three windows in order, the splash shown and painted as soon as it
-// exists, and runs the loop.
+// exists (the other two come from the windows' module, loaded while it shows), and runs the loop.
 
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
 
 #include "app/CommandLine.h"
-#include "forms/Main.h"
+#include "app/WindowsModule.h"
 #include "forms/Splash.h"
-#include "forms/source.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/Translations.h"
@@ -35,7 +34,7 @@ int main(int argc, char** argv) {
   platform::Application::setErrorReport(platform::showErrorBox);
   Form1 = new TForm1;
   // The splash is on the screen while the other two windows are built, and what only they need
-  // (the icon, the fonts) waits until it is.
+  // (the icon, the fonts, the code views' library) waits until it is.
   Form1->showPainted();
   // Every drawing of the icon at its own size, so that task switchers and docks take the one
   // that fits them instead of scaling up the smallest: a drawing's @2x or @3x name would make it
@@ -48,12 +47,9 @@ int main(int argc, char** argv) {
     icon.addPixmap(QPixmap::fromImage(image));
   }
   application.setWindowIcon(icon);
-  Form2 = new TForm2;
-  Form3 = new TForm3;
-  Form1->allowHandOver();
+  Form1->allowHandOver(loadWindows());
   const int status = application.run();
-  delete Form3;
-  delete Form2;
+  unloadWindows();
   delete Form1;
   return status;
 }

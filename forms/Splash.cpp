@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <algorithm>
 
-#include "forms/Main.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Jpeg.h"
@@ -40,7 +39,7 @@ TForm1::TForm1()
 }
 
 void TForm1::PictureClick() {
-  if (mainWindowExists_)
+  if (mainWindow_)
     handOver();
   else
     clickedEarly_ = true;
@@ -50,8 +49,8 @@ void TForm1::ShownLongEnough() {
   handOver();
 }
 
-void TForm1::allowHandOver() {
-  mainWindowExists_ = true;
+void TForm1::allowHandOver(QWidget* mainWindow) {
+  mainWindow_ = mainWindow;
   if (clickedEarly_)
     handOver();
   else
@@ -67,14 +66,14 @@ bool TForm1::event(QEvent* e) {
 }
 
 void TForm1::startTimerForTheRest() {
-  if (!mainWindowExists_ || !firstPainted_ || !isVisible()) return;
+  if (!mainWindow_ || !firstPainted_ || !isVisible()) return;
   const auto shown = std::chrono::duration_cast<std::chrono::milliseconds>(now() - *firstPainted_);
   handOverTimer->setInterval(int(std::max<qint64>(0, kShownFor - shown.count())));
   handOverTimer->setEnabled(true);
 }
 
 void TForm1::handOver() {
-  Form2->show();
+  mainWindow_->show();
   hide();
   handOverTimer->setEnabled(false);
 }

@@ -23,9 +23,9 @@ class TForm1 : public platform::Form {
   void PictureClick();
   void ShownLongEnough();
 
-  // From now on the main window exists: a click that came before hands over at once, else the
-  // timer counts what is left of the 2500 ms since the first paint.
-  void allowHandOver();
+  // From now on the main window exists: a click that came before hands over to it at once, else
+  // the timer counts what is left of the 2500 ms since the first paint.
+  void allowHandOver(QWidget* mainWindow);
 
   // The clock the splash counts by, for a test that makes the main window take as long to build
   // as it likes; nullptr brings back the steady clock.
@@ -38,7 +38,7 @@ class TForm1 : public platform::Form {
  private:
   static constexpr int kShownFor = 2500;
   std::optional<Clock::time_point> firstPainted_;
-  bool mainWindowExists_ = false;
+  QWidget* mainWindow_ = nullptr;
   bool clickedEarly_ = false;
   void startTimerForTheRest();
   void handOver();

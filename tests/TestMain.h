@@ -8,6 +8,7 @@
 
 #include "forms/Main.h"
 #include "forms/Splash.h"
+#include "forms/Windows.h"
 #include "forms/source.h"
 #include "platform/Application.h"
 #include "platform/CodePage.h"
@@ -28,15 +29,13 @@ int runWidgetTests(int argc, char** argv, int (*helper)(int, char**) = nullptr) 
   platform::Application::setTitle("Vantrel - Snippetron II");
   platform::Application::setErrorReport(platform::showErrorBox);
   Form1 = new TForm1;
-  Form2 = new TForm2;
-  Form3 = new TForm3;
+  createWindows();
   int failures = 0;
   {
     TestObject test;
     failures = QTest::qExec(&test, argc, argv);
   }
-  delete Form3;
-  delete Form2;
+  destroyWindows();
   delete Form1;
   return failures;
 }

@@ -17,7 +17,8 @@ trap cleanup EXIT
 /usr/libexec/at-spi-bus-launcher --launch-immediately &
 pids+=($!)
 mkdir -p "$work/app/images"
-cp "$program" "$work/app/SnippetronII"
+# The program with its windows' module, which it finds beside itself.
+cp "$program" "$(dirname "$program")/snippetron-ii-windows.so" "$work/app/"
 # Qt joins the accessibility bus without waiting for a screen reader to ask for it.
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$work/app/SnippetronII" &
 pids+=($!)

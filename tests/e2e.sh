@@ -26,7 +26,8 @@ if [ "${E2E_IN_PLACE:-}" = 1 ]; then
 else
   app="$work/app"
   mkdir -p "$app/images"
-  cp "$program" "$app/SnippetronII"
+  # The program with its windows' module, which it finds beside itself.
+  cp "$program" "$(dirname "$program")/snippetron-ii-windows.so" "$app/"
   launcher="$app/SnippetronII"
 fi
 previews=${E2E_PREVIEW_FOLDER:-$app}

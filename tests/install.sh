@@ -29,6 +29,7 @@ odd=$(find "$prefix" ! -type l ! -perm 0644 ! -perm 0755 -printf '%m %p\n')
 
 program="$folder/SnippetronII"
 [ -x "$program" ] || fail "no program in $program"
+[ -f "$folder/snippetron-ii-windows.so" ] || fail "no windows' module beside the program"
 for day in sunday monday tuesday wednesday thursday friday saturday; do
   [ -s "$prefix/share/snippetron-ii/images/$day.jpg" ] || fail "no $day.jpg"
 done

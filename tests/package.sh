@@ -87,9 +87,10 @@ HOME="$root_home" XDG_CACHE_HOME="$root_home/.cache" E2E_IN_PLACE=1 \
   xvfb-run -a -s "-screen 0 1280x1024x24" \
   "$work/e2e/$(basename "$e2e")" snippetron-ii "$work/e2e/$(basename "$xclose")" "$work/e2e" ||
   fail "the installed program did not work for root"
-# The program alone in its folder: no per-user uninstaller, which would remove files dpkg owns.
-[ "$(ls -A "$root/usr/lib/snippetron-ii")" = SnippetronII ] ||
-  fail "more than the program in /usr/lib/snippetron-ii: $(ls -A "$root/usr/lib/snippetron-ii")"
+# The program and its windows' module alone in their folder: no per-user uninstaller, which
+# would remove files dpkg owns.
+[ "$(ls -A "$root/usr/lib/snippetron-ii" | tr '\n' ' ')" = "SnippetronII snippetron-ii-windows.so " ] ||
+  fail "other than the program and its module in /usr/lib/snippetron-ii: $(ls -A "$root/usr/lib/snippetron-ii")"
 [ "$(ls "$root/usr/share/snippetron-ii/images" | wc -l)" = 7 ] ||
   fail "the day pictures are not shared data"
 for size in 32 48 64 96 128 256; do

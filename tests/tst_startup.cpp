@@ -54,7 +54,7 @@ class StartupTest : public QObject {
     counter.shows = 0;
     Form1->show();
     QVERIFY(QTest::qWaitForWindowExposed(Form1));
-    if (allowHandOver) Form1->allowHandOver();
+    if (allowHandOver) Form1->allowHandOver(Form2);
   }
 
  private slots:
@@ -151,14 +151,14 @@ class StartupTest : public QObject {
     QVERIFY(Form1->isVisible());
     QVERIFY(noTimerRuns(Form1));
     Form2 = mainWindow;
-    Form1->allowHandOver();
+    Form1->allowHandOver(Form2);
     QVERIFY(Form2->isVisible());
     QVERIFY(!Form1->isVisible());
     QCOMPARE(counter.shows, 1);
 
     sinceShown.start();
     restart(false);
-    Form1->allowHandOver();
+    Form1->allowHandOver(Form2);
     QTRY_VERIFY(Form1->handOverTimer->Enabled());  // from the first paint, if it is still to come
     const int left = Form1->handOverTimer->Interval();
     QVERIFY2(left <= 2500 && left >= 2500 - sinceShown.elapsed(),
@@ -193,7 +193,7 @@ class StartupTest : public QObject {
     now += std::chrono::milliseconds(building / 2);
     Form1->repaint();
     now += std::chrono::milliseconds(building - building / 2);
-    Form1->allowHandOver();
+    Form1->allowHandOver(Form2);
     QVERIFY(Form1->handOverTimer->Enabled());
     QCOMPARE(Form1->handOverTimer->Interval(), left);
     QTRY_VERIFY_WITH_TIMEOUT(Form2->isVisible(), 5000);

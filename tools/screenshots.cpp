@@ -13,6 +13,7 @@
 
 #include "forms/Main.h"
 #include "forms/Splash.h"
+#include "forms/Windows.h"
 #include "forms/source.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
@@ -93,9 +94,7 @@ int main(int argc, char** argv) {
   QDir().mkpath(folder);
   platform::Application::setTitle("Vantrel - Snippetron II");
   Form1 = new TForm1;
-  Form2 = new TForm2;
-  Form3 = new TForm3;
-  Form1->allowHandOver();
+  Form1->allowHandOver(createWindows());
 
   QTimer::singleShot(300, [&] {
     save(Form1, folder, "splash");

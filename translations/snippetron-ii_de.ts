@@ -42,6 +42,11 @@
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt</translation>
     </message>
+    <message>
+        <source>The program&apos;s windows could not be loaded: %1</source>
+        <extracomment>%1 is the system&apos;s reason, which names the module&apos;s file.</extracomment>
+        <translation>Die Fenster des Programms konnten nicht geladen werden: %1</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>

@@ -42,6 +42,11 @@
         <source>neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <translation>ni DISPLAY ni WAYLAND_DISPLAY n&apos;est défini</translation>
     </message>
+    <message>
+        <source>The program&apos;s windows could not be loaded: %1</source>
+        <extracomment>%1 is the system&apos;s reason, which names the module&apos;s file.</extracomment>
+        <translation>Les fenêtres du programme n&apos;ont pas pu être chargées&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Catalogue</name>
