@@ -125,9 +125,8 @@ bool TypeListInPlace(QByteArray& utf8) {
   const qsizetype mark = markIn(utf8);
   if (mark == 0 && !holdsNulCrOrTab(utf8)) return true;
   if (holdsNul(utf8)) return false;
+  // What is left is a mark to drop or a CR or tab, which a list loses: a change either way.
   const Rules rules = rulesFor(ValueKind::Lines);
-  const char* const end = utf8.constEnd();
-  if (mark == 0 && !changes(utf8.constBegin(), end, rules)) return true;
   char* const out = utf8.data();
   utf8.truncate(change(out + mark, out + utf8.size(), out, rules) - out);
   return true;
