@@ -16,7 +16,8 @@ work=$(mktemp -d)
 clipboard=
 trap '[ -n "$clipboard" ] && kill "$clipboard" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/app/images"
-cp "$program" "$work/app/SnippetronII"
+# The program with its windows' module, which it finds beside itself.
+cp "$program" "$(dirname "$program")/snippetron-ii-windows.so" "$work/app/"
 
 source "$(dirname "$0")/../tests/xwindows.sh"
 wait_window() {

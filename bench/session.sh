@@ -11,7 +11,8 @@ program=$1 minimal=$2 xclose=$3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/app/images" "$work/bin"
-cp "$program" "$work/app/SnippetronII"
+# The program with its windows' module, which it finds beside itself.
+cp "$program" "$(dirname "$program")/snippetron-ii-windows.so" "$work/app/"
 # A browser that keeps a copy of what it is to show, and ends at once.
 printf '#!/bin/sh\ncat "$2" > "%s/previewed.html"\n' "$work" > "$work/bin/iexplore.exe"
 chmod +x "$work/bin/iexplore.exe"
