@@ -40,7 +40,7 @@ if [ "$mode" = test ] || [ "$mode" = sanitize ]; then
   command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 fi
 if [ "$mode" = bench ]; then
-  packages+=(xvfb xauth xdotool xclip libbenchmark-dev time bc)
+  packages+=(xvfb xauth xdotool xclip libbenchmark-dev libxdamage-dev time bc)
 fi
 if [ "$mode" = package ]; then
   packages+=(dpkg-dev debhelper fakeroot file git)
