@@ -47,7 +47,12 @@ int main(int argc, char** argv) {
     icon.addPixmap(QPixmap::fromImage(image));
   }
   application.setWindowIcon(icon);
-  Form1->allowHandOver(loadWindows());
+  QWidget* const mainWindow = loadWindows();
+  if (!mainWindow) {
+    delete Form1;
+    return 1;
+  }
+  Form1->allowHandOver(mainWindow);
   const int status = application.run();
   unloadWindows();
   delete Form1;

@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <cerrno>
 #include <cstdio>
-#include <cstdlib>
 
 #include "forms/Windows.h"
 #include "platform/Dialogs.h"
@@ -18,14 +17,13 @@ using CreateWindows = decltype(&createWindows);
 using DestroyWindows = decltype(&destroyWindows);
 DestroyWindows destroyLoaded = nullptr;
 
-[[noreturn]] void cannotLoad(const char* reason) {
+void sayWhyNotLoaded(const char* reason) {
   //: %1 is the system's reason, which names the module's file.
   const QString text =
       QCoreApplication::translate("Application", "The program's windows could not be loaded: %1")
           .arg(QString::fromLocal8Bit(reason ? reason : kWindowsModule));
   std::fprintf(stderr, "%s: %s\n", program_invocation_short_name, qPrintable(text));
   platform::showErrorBox(text);
-  std::exit(1);
 }
 
 }  // namespace
@@ -39,10 +37,16 @@ QWidget* loadWindows() {
   // Every symbol bound now, so that a module that does not fit this program fails here, not
   // at some later call. The module is never unloaded: Qt keeps pointers into it until exit.
   void* module = dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL);
-  if (!module) cannotLoad(dlerror());
+  if (!module) {
+    sayWhyNotLoaded(dlerror());
+    return nullptr;
+  }
   const auto create = reinterpret_cast<CreateWindows>(dlsym(module, "createWindows"));
   destroyLoaded = reinterpret_cast<DestroyWindows>(dlsym(module, "destroyWindows"));
-  if (!create || !destroyLoaded) cannotLoad(dlerror());
+  if (!create || !destroyLoaded) {
+    sayWhyNotLoaded(dlerror());
+    return nullptr;
+  }
   return create();
 }
 

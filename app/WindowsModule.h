@@ -7,7 +7,7 @@
 class QWidget;
 
 // Loads the module and builds both windows; returns the main window. Where the module cannot be
-// loaded, it says why on stderr and in the error box and ends the program with status 1.
+// loaded, it says why on stderr and in the error box, and returns nullptr.
 QWidget* loadWindows();
 // Destroys both windows.
 void unloadWindows();
