@@ -14,9 +14,9 @@
 #include <QTimer>
 #include <functional>
 
-class QPainter;
-
 #include "platform/Accessibility.h"
+
+class QPainter;
 
 namespace platform {
 

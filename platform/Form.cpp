@@ -123,18 +123,6 @@ QRect scaledRect(const QRect& r, double scale) {
                QPoint(at(r.left() + r.width()) - 1, at(r.top() + r.height()) - 1));
 }
 
-// The controls the form places: its own and those of its panels; controls made of parts lay out
-// their parts themselves.
-QWidgetList placedControls(QWidget* form) {
-  QWidgetList controls;
-  for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    controls << control;
-    if (dynamic_cast<Panel*>(control))
-      controls << control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  }
-  return controls;
-}
-
 // Room for a button's caption: its bevel, the focus ring and a pixel between ring and caption.
 constexpr int kCaptionRoom = 4;
 
@@ -206,6 +194,16 @@ bool clearOfNeighbours(const QWidget* control) {
 }
 
 }  // namespace
+
+QWidgetList placedControls(QWidget* form) {
+  QWidgetList controls;
+  for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    controls << control;
+    if (dynamic_cast<Panel*>(control))
+      controls << control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+  }
+  return controls;
+}
 
 void Form::scaleToFont() {
   placed_.clear();

@@ -84,4 +84,8 @@ class Form : public QWidget, public AccessibleControl {
   void applyBackground();
 };
 
+// The controls a form places: its own and those of its panels; controls made of parts lay out
+// their parts themselves.
+QWidgetList placedControls(QWidget* form);
+
 }  // namespace platform

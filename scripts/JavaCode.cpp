@@ -4,8 +4,6 @@
 
 #include <QStringDecoder>
 #include <algorithm>
-#include <cstdint>
-#include <cstring>
 
 #include "scripts/Sixteen.h"
 

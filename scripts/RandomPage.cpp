@@ -4,8 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <cstring>
 
 #include "scripts/JavaCode.h"
 #include "scripts/Placing.h"

@@ -3,7 +3,6 @@
 #include "scripts/TypedValues.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <cstring>
 
 #include "scripts/Sixteen.h"

@@ -46,15 +46,7 @@ int runWidgetTests(int argc, char** argv, int (*helper)(int, char**) = nullptr) 
   }
 
 // The controls a window places: its own and those of its panels.
-inline QWidgetList placedControls(QWidget* window) {
-  QWidgetList controls;
-  for (QWidget* control : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-    controls << control;
-    if (dynamic_cast<platform::Panel*>(control))
-      controls << control->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
-  }
-  return controls;
-}
+using platform::placedControls;
 
 // Reads a whole file as bytes.
 inline QByteArray fileBytes(const QString& path) {
